@@ -1,10 +1,13 @@
+#include "fontconfigload.h"
 #include "frmmain.h"
+#include "startupfiles.h"
 
 #include <QApplication>
 #include <QStyleFactory>
 
 int main(int argc, char *argv[])
 {
+    velmora::FontConfigLoad fontConfig;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
@@ -19,8 +22,11 @@ int main(int argc, char *argv[])
     font.setPointSizeF(8.25);
     QApplication::setFont(font);
 
+    // The start's file work needs no window: it runs while the window is built.
+    velmora::StartupFiles files;
+    fontConfig.wait();
     velmora::frmmain window;
-    if (!window.Form_Load())
+    if (!window.Form_Load(files))
         return 1;
     window.showMaximized();
     return app.exec();

@@ -8,9 +8,25 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace velmora {
 
 InstanceLock::~InstanceLock() { release(); }
+
+InstanceLock::InstanceLock(InstanceLock &&other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1))
+{
+}
+
+InstanceLock &InstanceLock::operator=(InstanceLock &&other) noexcept
+{
+    if (this != &other) {
+        release();
+        m_fd = std::exchange(other.m_fd, -1);
+    }
+    return *this;
+}
 
 InstanceLock::Result InstanceLock::acquire(const QString &lockFile, QString *reason)
 {

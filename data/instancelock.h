@@ -15,6 +15,8 @@ public:
     ~InstanceLock();
     InstanceLock(const InstanceLock &) = delete;
     InstanceLock &operator=(const InstanceLock &) = delete;
+    InstanceLock(InstanceLock &&other) noexcept;
+    InstanceLock &operator=(InstanceLock &&other) noexcept;
 
     // Failed: the lock file could not be opened; *reason says why.
     Result acquire(const QString &lockFile, QString *reason = nullptr);

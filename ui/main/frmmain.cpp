@@ -20,7 +20,7 @@
 #include "menubitmaps.h"
 #include "messages.h"
 #include "programfolder.h"
-#include "scrambled.h"
+#include "startupfiles.h"
 #include "terminationwatch.h"
 #include "twips.h"
 
@@ -275,8 +275,19 @@ void frmmain::buildMenu()
 
 bool frmmain::Form_Load()
 {
-    QString reason;
-    switch (m_instance.acquire(ProgramFolder::file(File::Lock), &reason)) {
+    StartupFiles files;
+    return Form_Load(files);
+}
+
+bool frmmain::Form_Load(StartupFiles &files)
+{
+    m_helpFile = ProgramFolder::file(File::Help);
+    hs->setMaximum(chart::TableWidth);
+    vs->setMaximum(chart::TableHeight);
+    AttachMenuBitmaps();
+
+    const StartupFiles::Outcome prepared = files.wait(m_instance);
+    switch (prepared.lock) {
     case InstanceLock::Result::Acquired:
         break;
     case InstanceLock::Result::HeldElsewhere:
@@ -286,7 +297,7 @@ bool frmmain::Form_Load()
         showMessage(this, MessageIcon::Warning,
                     QStringLiteral("Velmora cannot start: its program folder \"%1\" cannot be "
                                    "written (%2).")
-                        .arg(ProgramFolder::path(), reason));
+                        .arg(ProgramFolder::path(), prepared.lockReason));
         return false;
     }
 
@@ -294,33 +305,19 @@ bool frmmain::Form_Load()
     // open note is kept and the working copies are removed.
     new TerminationWatch([this] { close(); }, this);
 
-    m_helpFile = ProgramFolder::file(File::Help);
-    hs->setMaximum(chart::TableWidth);
-    vs->setMaximum(chart::TableHeight);
-    AttachMenuBitmaps();
-    if (!decodeWorkingCopies() || !checkElementData())
+    if (!prepared.decode.ok) {
+        showMessage(this, MessageIcon::Warning,
+                    QStringLiteral("Velmora cannot start: the file \"%1\" could not be %2 (%3).")
+                        .arg(prepared.decode.file,
+                             prepared.sourceFailed ? QStringLiteral("read") : QStringLiteral("written"),
+                             prepared.decode.reason));
+        return false;
+    }
+    if (!checkElementData())
         return false;
     LoadElementTooltips();
     SetColors();
     el[0]->setFocus();
-    return true;
-}
-
-bool frmmain::decodeWorkingCopies()
-{
-    const std::pair<File, File> copies[] = {{File::ZarthSource, File::Zarth},
-                                            {File::PropSource, File::Prop}};
-    for (const auto &[source, target] : copies) {
-        const DecodeResult r = DecodeDataFile(ProgramFolder::file(source), ProgramFolder::file(target));
-        if (!r.ok) {
-            const bool reading = r.file == ProgramFolder::file(source);
-            showMessage(this, MessageIcon::Warning,
-                        QStringLiteral("Velmora cannot start: the file \"%1\" could not be %2 (%3).")
-                            .arg(r.file, reading ? QStringLiteral("read") : QStringLiteral("written"),
-                                 r.reason));
-            return false;
-        }
-    }
     return true;
 }
 

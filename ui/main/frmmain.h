@@ -18,6 +18,7 @@ namespace velmora {
 class ColourButton;
 class frmmolwt;
 class frmprop;
+class StartupFiles;
 
 // The main window: the element chart, its scrolling, the main menu, start-up and shutdown. It
 // owns the current element `elclick` and the single instances of the modeless windows.
@@ -32,8 +33,10 @@ public:
 
     // The start-up sequence: claims the program folder, decodes the element data into its
     // working copies, loads the tooltips and paints the colours. On failure it has told the user
-    // why and returns false, and the program ends.
+    // why and returns false, and the program ends. The file work may have been started before
+    // the window was built; without it, it is started here.
     bool Form_Load();
+    bool Form_Load(StartupFiles &files);
 
     // The current element: 0 until a command sets it.
     qint16 elclick = 0;
@@ -97,7 +100,6 @@ private:
     void buildMenu();
     void applyResizeRule();
     void paintTagged(bool stored);
-    bool decodeWorkingCopies();
     bool checkElementData();
     // Closes the modeless windows through their normal close (the properties window keeps its
     // note that way) before the program ends.
