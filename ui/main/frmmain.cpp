@@ -17,6 +17,7 @@
 #include "frmgraph.h"
 #include "frmmolwt.h"
 #include "frmprop.h"
+#include "labelmetrics.h"
 #include "menubitmaps.h"
 #include "messages.h"
 #include "programfolder.h"
@@ -98,28 +99,11 @@ void keepDesktopBackground(QWidget *control)
     control->setPalette(p);
 }
 
-QFont labelFont(const QFont &base, chart::LabelStyle style)
-{
-    QFont font = base;
-    switch (style) {
-    case chart::LabelStyle::Plain:
-        break;
-    case chart::LabelStyle::Heading:
-        font.setPointSizeF(12);
-        font.setBold(true);
-        break;
-    case chart::LabelStyle::Italic:
-        font.setPointSizeF(9.75);
-        font.setItalic(true);
-        break;
-    }
-    return font;
-}
-
 } // namespace
 
 frmmain::frmmain(QWidget *parent)
     : QMainWindow(parent)
+    , m_labelMetrics(font())
     , f(new ChartPanel(nullptr))
     , hs(new QScrollBar(Qt::Horizontal))
     , vs(new QScrollBar(Qt::Vertical))
@@ -163,6 +147,10 @@ frmmain::frmmain(QWidget *parent)
     connect(vs, &QScrollBar::valueChanged, this, &frmmain::vs_Change);
 
     resize(twips::size(8880, 6510));
+
+    // Last, so that the measuring of their text, on a thread of its own, has had the most time.
+    buildLabels();
+    paintTagged(false);
 }
 
 // A properties window closed at the end of the run may still wait for its deferred deletion.
@@ -195,18 +183,21 @@ void frmmain::buildChart()
         setTag(placeholder, int(elements::Category::Metal));
     connect(cmdlanth, &ColourButton::clicked, this, &frmmain::cmdlanth_Click);
     connect(cmdact, &ColourButton::clicked, this, &frmmain::cmdact_Click);
+}
 
+void frmmain::buildLabels()
+{
+    // A font set on the window since the measuring began has the labels measured again here.
+    std::optional<LabelMetrics> remeasured;
+    LabelMetrics *measured = &m_labelMetrics;
+    if (font() != m_labelMetrics.base())
+        measured = &remeasured.emplace(font());
     for (size_t i = 0; i < chart::ColLabels.size(); ++i) {
         const chart::ColLabel &row = chart::ColLabels[i];
         auto *label = new QLabel(QString::fromLatin1(row.caption), f);
         label->setFont(labelFont(font(), row.style));
         label->setAlignment(row.centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
-        // Sized from the font's metrics rather than by laying the text out twice (here and at
-        // its first paint): the chart's start-up is mostly text.
-        const QFontMetrics metrics(label->font());
-        const int width = row.width > 0 ? twips::toPixels(row.width)
-                                         : metrics.horizontalAdvance(label->text()) + 1;
-        label->setGeometry(QRect(twips::point(row.left, row.top), QSize(width, metrics.height())));
+        label->setGeometry(QRect(twips::point(row.left, row.top), measured->size(i)));
         setTag(label, 0);
         col[i] = label;
     }
@@ -226,7 +217,6 @@ void frmmain::buildChart()
                                              : &Label19;
         *slot = label;
     }
-    paintTagged(false);
 }
 
 void frmmain::buildMenu()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "instancelock.h"
+#include "labelmetrics.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -25,6 +26,9 @@ class StartupFiles;
 class frmmain final : public QMainWindow
 {
     Q_OBJECT
+
+    // First of the members: the measuring runs while the others are built.
+    LabelMetrics m_labelMetrics;
 
 public:
     explicit frmmain(QWidget *parent = nullptr);
@@ -97,6 +101,7 @@ protected:
 
 private:
     void buildChart();
+    void buildLabels();
     void buildMenu();
     void applyResizeRule();
     void paintTagged(bool stored);

@@ -1,0 +1,62 @@
+#include "labelmetrics.h"
+
+#include "twips.h"
+
+#include <QFontMetrics>
+
+namespace velmora {
+
+QFont labelFont(const QFont &base, chart::LabelStyle style)
+{
+    QFont font = base;
+    switch (style) {
+    case chart::LabelStyle::Plain:
+        break;
+    case chart::LabelStyle::Heading:
+        font.setPointSizeF(12);
+        font.setBold(true);
+        break;
+    case chart::LabelStyle::Italic:
+        font.setPointSizeF(9.75);
+        font.setItalic(true);
+        break;
+    }
+    return font;
+}
+
+// The thread gets the font as its description, so that it builds fonts of its own and shares no
+// font data with the window's thread.
+LabelMetrics::LabelMetrics(const QFont &base)
+    : m_base(base)
+    , m_thread([this, description = base.toString()] { measure(description); })
+{
+}
+
+LabelMetrics::~LabelMetrics()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+QSize LabelMetrics::size(size_t i)
+{
+    if (m_thread.joinable())
+        m_thread.join();
+    return m_sizes.at(i);
+}
+
+void LabelMetrics::measure(const QString &baseDescription)
+{
+    QFont base;
+    base.fromString(baseDescription);
+    for (size_t i = 0; i < chart::ColLabels.size(); ++i) {
+        const chart::ColLabel &row = chart::ColLabels[i];
+        const QFontMetrics metrics(labelFont(base, row.style));
+        const int width = row.width > 0
+                              ? twips::toPixels(row.width)
+                              : metrics.horizontalAdvance(QString::fromLatin1(row.caption)) + 1;
+        m_sizes[i] = QSize(width, metrics.height());
+    }
+}
+
+} // namespace velmora

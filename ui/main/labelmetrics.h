@@ -1,0 +1,44 @@
+#pragma once
+
+#include "charttable.h"
+
+#include <QFont>
+#include <QSize>
+
+#include <array>
+#include <thread>
+
+namespace velmora {
+
+// The chart's `col` labels in their style over the window's font.
+QFont labelFont(const QFont &base, chart::LabelStyle style);
+
+// The box each `col` label needs for its text. Measuring text is most of the cost of building the
+// window: the first measurement loads the font database and each of the three styles loads a
+// face of its own. The other controls need nothing measured, so the labels are measured on a
+// thread of their own while those are built; text measures the same on every thread.
+class LabelMetrics final
+{
+public:
+    // Starts measuring every caption in its style over `base`.
+    explicit LabelMetrics(const QFont &base);
+    ~LabelMetrics();
+    LabelMetrics(const LabelMetrics &) = delete;
+    LabelMetrics &operator=(const LabelMetrics &) = delete;
+
+    // The font the measurements were made over.
+    const QFont &base() const { return m_base; }
+
+    // The box of label i: its width in the chart's table, or its text's width and one pixel, by
+    // the height of a line. Waits for the measurements.
+    QSize size(size_t i);
+
+private:
+    void measure(const QString &baseDescription);
+
+    QFont m_base;
+    std::array<QSize, chart::ColLabels.size()> m_sizes{};
+    std::thread m_thread;
+};
+
+} // namespace velmora
