@@ -2,6 +2,7 @@
 #include "colourbutton.h"
 #include "colours.h"
 #include "frmmain.h"
+#include "labelmetrics.h"
 #include "messages.h"
 #include "propfixture.h"
 #include "preferences.h"
@@ -9,7 +10,9 @@
 #include "scrambled.h"
 #include "testfolder.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSettings>
@@ -275,6 +278,53 @@ private Q_SLOTS:
         QCOMPARE(bg(w.f), fromBgr(0x00C0C0C0));
         QCOMPARE(bg(w.col[7]), fromBgr(0x00C0C0C0));
         QCOMPARE(bg(w.el[25]), fromBgr(0x00FFFFC0));
+    }
+
+    // The labels are measured on another thread, over a description of the window's font: the
+    // sizes must be the ones the window's own thread measures, whatever the font and resolution.
+    void labelsAreSizedToTheirText_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<qreal>("points");
+        QTest::newRow("program font") << QString() << 0.0;
+        QTest::newRow("large serif") << QStringLiteral("DejaVu Serif") << 14.0;
+    }
+
+    void labelsAreSizedToTheirText()
+    {
+        QFETCH(QString, family);
+        QFETCH(qreal, points);
+        const QFont programFont = QApplication::font();
+        QFont font = programFont;
+        if (!family.isEmpty())
+            font.setFamily(family);
+        if (points > 0)
+            font.setPointSizeF(points);
+        QApplication::setFont(font);
+        auto restore = qScopeGuard([&] { QApplication::setFont(programFont); });
+        test::TestFolder folder;
+        frmmain w;
+        for (size_t i = 0; i < chart::ColLabels.size(); ++i) {
+            const chart::ColLabel &row = chart::ColLabels[i];
+            const QLabel *label = w.col[i];
+            const QFontMetrics metrics(label->font(), label);
+            QCOMPARE(label->height(), metrics.height());
+            if (row.width == 0)
+                QCOMPARE(label->width(), metrics.horizontalAdvance(label->text()) + 1);
+        }
+        QCOMPARE(w.col[0]->font().bold(), true);
+        QCOMPARE(w.col[7]->font().italic(), true);
+    }
+
+    void labelMeasurementsFollowTheWindowsFont()
+    {
+        QWidget window;
+        LabelMetrics measured(window);
+        QVERIFY(measured.holdsFor(window));
+        QFont larger = window.font();
+        larger.setPointSizeF(larger.pointSizeF() + 2);
+        window.setFont(larger);
+        QVERIFY(!measured.holdsFor(window));
     }
 
     void chartLabelsAndMenu()

@@ -103,7 +103,7 @@ void keepDesktopBackground(QWidget *control)
 
 frmmain::frmmain(QWidget *parent)
     : QMainWindow(parent)
-    , m_labelMetrics(font())
+    , m_labelMetrics(*this)
     , f(new ChartPanel(nullptr))
     , hs(new QScrollBar(Qt::Horizontal))
     , vs(new QScrollBar(Qt::Vertical))
@@ -187,11 +187,11 @@ void frmmain::buildChart()
 
 void frmmain::buildLabels()
 {
-    // A font set on the window since the measuring began has the labels measured again here.
+    // A font or a screen the window has taken since the measuring began has them measured again.
     std::optional<LabelMetrics> remeasured;
     LabelMetrics *measured = &m_labelMetrics;
-    if (font() != m_labelMetrics.base())
-        measured = &remeasured.emplace(font());
+    if (!m_labelMetrics.holdsFor(*this))
+        measured = &remeasured.emplace(*this);
     for (size_t i = 0; i < chart::ColLabels.size(); ++i) {
         const chart::ColLabel &row = chart::ColLabels[i];
         auto *label = new QLabel(QString::fromLatin1(row.caption), f);

@@ -3,6 +3,7 @@
 #include "twips.h"
 
 #include <QFontMetrics>
+#include <QImage>
 
 namespace velmora {
 
@@ -26,10 +27,16 @@ QFont labelFont(const QFont &base, chart::LabelStyle style)
 
 // The thread gets the font as its description, so that it builds fonts of its own and shares no
 // font data with the window's thread.
-LabelMetrics::LabelMetrics(const QFont &base)
-    : m_base(base)
-    , m_thread([this, description = base.toString()] { measure(description); })
+LabelMetrics::LabelMetrics(const QWidget &window)
+    : m_base(window.font().toString())
+    , m_dpi(window.logicalDpiY())
+    , m_thread([this] { measure(); })
 {
+}
+
+bool LabelMetrics::holdsFor(const QWidget &window) const
+{
+    return window.font().toString() == m_base && window.logicalDpiY() == m_dpi;
 }
 
 LabelMetrics::~LabelMetrics()
@@ -45,13 +52,18 @@ QSize LabelMetrics::size(size_t i)
     return m_sizes.at(i);
 }
 
-void LabelMetrics::measure(const QString &baseDescription)
+void LabelMetrics::measure()
 {
     QFont base;
-    base.fromString(baseDescription);
+    base.fromString(m_base);
+    // A picture at the window's resolution, so that each point size gives the same pixels.
+    QImage device(1, 1, QImage::Format_Mono);
+    const int dotsPerMetre = qRound(m_dpi / 0.0254);
+    device.setDotsPerMeterX(dotsPerMetre);
+    device.setDotsPerMeterY(dotsPerMetre);
     for (size_t i = 0; i < chart::ColLabels.size(); ++i) {
         const chart::ColLabel &row = chart::ColLabels[i];
-        const QFontMetrics metrics(labelFont(base, row.style));
+        const QFontMetrics metrics(labelFont(base, row.style), &device);
         const int width = row.width > 0
                               ? twips::toPixels(row.width)
                               : metrics.horizontalAdvance(QString::fromLatin1(row.caption)) + 1;

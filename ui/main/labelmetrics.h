@@ -3,7 +3,9 @@
 #include "charttable.h"
 
 #include <QFont>
+#include <QWidget>
 #include <QSize>
+#include <QString>
 
 #include <array>
 #include <thread>
@@ -20,23 +22,26 @@ QFont labelFont(const QFont &base, chart::LabelStyle style);
 class LabelMetrics final
 {
 public:
-    // Starts measuring every caption in its style over `base`.
-    explicit LabelMetrics(const QFont &base);
+    // Starts measuring every caption in its style over the window's font, at the window's
+    // resolution.
+    explicit LabelMetrics(const QWidget &window);
     ~LabelMetrics();
     LabelMetrics(const LabelMetrics &) = delete;
     LabelMetrics &operator=(const LabelMetrics &) = delete;
 
-    // The font the measurements were made over.
-    const QFont &base() const { return m_base; }
+    // Whether the measurements hold for the window: its font and resolution are still the ones
+    // measured over.
+    bool holdsFor(const QWidget &window) const;
 
     // The box of label i: its width in the chart's table, or its text's width and one pixel, by
     // the height of a line. Waits for the measurements.
     QSize size(size_t i);
 
 private:
-    void measure(const QString &baseDescription);
+    void measure();
 
-    QFont m_base;
+    QString m_base; // the font, as its description
+    int m_dpi = 0;
     std::array<QSize, chart::ColLabels.size()> m_sizes{};
     std::thread m_thread;
 };
