@@ -149,8 +149,8 @@ frmmain::frmmain(QWidget *parent)
     resize(twips::size(8880, 6510));
 
     // Last, so that the measuring of their text, on a thread of its own, has had the most time.
+    // The colours are painted once, by the load step.
     buildLabels();
-    paintTagged(false);
 }
 
 // A properties window closed at the end of the run may still wait for its deferred deletion.
@@ -306,7 +306,9 @@ bool frmmain::Form_Load(StartupFiles &files)
     if (!checkElementData())
         return false;
     LoadElementTooltips();
-    SetColors();
+    // The stored colours over the design ones, in one pass: a stored value that is no colour
+    // leaves its controls in the design colour.
+    paintTagged(ColourSource::StoredOverDesign);
     el[0]->setFocus();
     return true;
 }
@@ -338,17 +340,18 @@ void frmmain::LoadElementTooltips()
     }
 }
 
-void frmmain::SetColors() { paintTagged(true); }
+void frmmain::SetColors() { paintTagged(ColourSource::Stored); }
 
-// Paints every tagged control in the colour of its category code, the stored colour or the
-// design one. A value that is not a 24-bit colour leaves the control as it was.
-void frmmain::paintTagged(bool stored)
+// Paints every tagged control in the colour of its category code. A stored value that is not a
+// 24-bit colour leaves the control as it was, or in its design colour.
+void frmmain::paintTagged(ColourSource source)
 {
     // Each code's colour is read once: the same for every control that carries the code.
     std::array<std::optional<QColor>, 5> colours;
     for (int code = 0; code < 5; ++code) {
-        const std::optional<quint32> value = stored ? categorycolours::stored(code)
-                                                    : categorycolours::defaultColour(code);
+        std::optional<quint32> value = categorycolours::stored(code);
+        if (!value && source == ColourSource::StoredOverDesign)
+            value = categorycolours::defaultColour(code);
         if (value)
             colours[size_t(code)] = fromBgr(*value);
     }

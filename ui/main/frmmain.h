@@ -104,7 +104,8 @@ private:
     void buildLabels();
     void buildMenu();
     void applyResizeRule();
-    void paintTagged(bool stored);
+    enum class ColourSource { Stored, StoredOverDesign };
+    void paintTagged(ColourSource source);
     bool checkElementData();
     // Closes the modeless windows through their normal close (the properties window keeps its
     // note that way) before the program ends.
