@@ -127,8 +127,14 @@ QString read(const QString &section, int key, const QString &defaultValue, int b
 
 QString read(int element, int key, const QString &defaultValue, int bufferSize)
 {
-    return profile::read(ProgramFolder::file(ProgramFolder::File::Zarth), name(element), name(key),
-                         defaultValue, bufferSize);
+    return readFrom(ProgramFolder::file(ProgramFolder::File::Zarth), element, key, defaultValue,
+                    bufferSize);
+}
+
+QString readFrom(const QString &workingCopy, int element, int key, const QString &defaultValue,
+                 int bufferSize)
+{
+    return profile::read(workingCopy, name(element), name(key), defaultValue, bufferSize);
 }
 
 } // namespace velmora::elements

@@ -46,5 +46,8 @@ QString caption(int n);
 // One read of element data from the working copy "zarth.per" in the program folder.
 QString read(const QString &section, int key, const QString &defaultValue, int bufferSize);
 QString read(int element, int key, const QString &defaultValue, int bufferSize);
+// The same from the working copy at workingCopy.
+QString readFrom(const QString &workingCopy, int element, int key, const QString &defaultValue,
+                 int bufferSize);
 
 } // namespace velmora::elements

@@ -1,5 +1,6 @@
 #include "startupfiles.h"
 
+#include "elements.h"
 #include "programfolder.h"
 
 #include <utility>
@@ -32,6 +33,16 @@ void StartupFiles::run()
         m_outcome.decode = DecodeDataFile(m_sources[i], m_targets[i]);
         if (!m_outcome.decode.ok) {
             m_outcome.sourceFailed = m_outcome.decode.file == m_sources[i];
+            return;
+        }
+    }
+    // A scrambled source that decodes to something else than element data would give a chart
+    // of nameless buttons and windows full of "-------". The reads fill the read cache that the
+    // window's first reads find.
+    for (int n = 1; n <= elements::Count; ++n) {
+        if (elements::readFrom(m_targets[0], n, elements::Name, QString(), 255).isEmpty()
+            || elements::readFrom(m_targets[0], n, elements::Symbol, QString(), 255).isEmpty()) {
+            m_outcome.damagedElement = n;
             return;
         }
     }

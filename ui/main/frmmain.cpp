@@ -303,31 +303,19 @@ bool frmmain::Form_Load(StartupFiles &files)
                              prepared.decode.reason));
         return false;
     }
-    if (!checkElementData())
+    if (prepared.damagedElement != 0) {
+        showMessage(this, MessageIcon::Warning,
+                    QStringLiteral("Velmora cannot start: the element data in \"%1\" is damaged "
+                                   "(element %2 has no name or symbol).")
+                        .arg(ProgramFolder::file(File::ZarthSource))
+                        .arg(prepared.damagedElement));
         return false;
+    }
     LoadElementTooltips();
     // The stored colours over the design ones, in one pass: a stored value that is no colour
     // leaves its controls in the design colour.
     paintTagged(ColourSource::StoredOverDesign);
     el[0]->setFocus();
-    return true;
-}
-
-// A scrambled source that decodes to something else than element data would give a chart of
-// nameless buttons and windows full of "-------": refuse it at the door instead.
-bool frmmain::checkElementData()
-{
-    for (int n = 1; n <= elements::Count; ++n) {
-        if (elements::read(n, elements::Name, QString(), 255).isEmpty()
-            || elements::read(n, elements::Symbol, QString(), 255).isEmpty()) {
-            showMessage(this, MessageIcon::Warning,
-                        QStringLiteral("Velmora cannot start: the element data in \"%1\" is damaged "
-                                       "(element %2 has no name or symbol).")
-                            .arg(ProgramFolder::file(File::ZarthSource))
-                            .arg(n));
-            return false;
-        }
-    }
     return true;
 }
 

@@ -106,7 +106,6 @@ private:
     void applyResizeRule();
     enum class ColourSource { Stored, StoredOverDesign };
     void paintTagged(ColourSource source);
-    bool checkElementData();
     // Closes the modeless windows through their normal close (the properties window keeps its
     // note that way) before the program ends.
     void closeOwnedWindows();
