@@ -1,9 +1,9 @@
 #include "fontconfigload.h"
 #include "frmmain.h"
+#include "programstyle.h"
 #include "startupfiles.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 int main(int argc, char *argv[])
 {
@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
     // Lets the desktop match the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new velmora::ProgramStyle);
     // A sans-serif with the narrow metrics the chart's 40-pixel columns were drawn for; the
     // desktop's own sans-serif stands in where it is missing.
     QFont font(QStringLiteral("Liberation Sans"));

@@ -1,10 +1,12 @@
 #include "buildinfo.h"
+#include "deferredicon.h"
 #include "desktopopener.h"
 #include "frmmain.h"
 #include "messages.h"
 #include "printer.h"
 #include "processrunner.h"
 #include "programfolder.h"
+#include "programstyle.h"
 #include "testfolder.h"
 #include "wallpaper.h"
 
@@ -13,7 +15,10 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QStyleFactory>
 #include <QTest>
+
+#include <memory>
 
 using namespace velmora;
 
@@ -298,6 +303,31 @@ private Q_SLOTS:
         for (int i = 0; i < pictures.size(); ++i) {
             for (int j = i + 1; j < pictures.size(); ++j)
                 QVERIFY(pictures[i] != pictures[j]);
+        }
+    }
+
+    // Icons made at start-up but seldom seen get their pictures when first used, and then the
+    // same pictures as made at once.
+    void deferredIconsArePaintedAsTheirOriginal()
+    {
+        int made = 0;
+        const QIcon icon = deferredIcon([&made] {
+            ++made;
+            return QIcon(QPixmap(QStringLiteral(":/menu/printer.xpm")));
+        });
+        QCOMPARE(made, 0);
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.pixmap(16, 16).toImage(),
+                 QIcon(QPixmap(QStringLiteral(":/menu/printer.xpm"))).pixmap(16, 16).toImage());
+        QCOMPARE(made, 1);
+
+        ProgramStyle style;
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        for (const QStyle::StandardPixmap sp :
+             {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
+              QStyle::SP_DialogOkButton}) {
+            QCOMPARE(style.standardIcon(sp).pixmap(16, 16).toImage(),
+                     fusion->standardIcon(sp).pixmap(16, 16).toImage());
         }
     }
 };

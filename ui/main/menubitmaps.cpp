@@ -1,5 +1,7 @@
 #include "menubitmaps.h"
 
+#include "deferredicon.h"
+
 #include <QAction>
 #include <QIcon>
 #include <QMenu>
@@ -35,7 +37,8 @@ void attachMenuBitmaps(QMenuBar *menuBar)
         const QList<QAction *> items = menus[row.menu]->menu()->actions();
         if (row.item >= items.size() || items[row.item]->isSeparator())
             continue;
-        items[row.item]->setIcon(QIcon(QPixmap(QLatin1StringView(row.picture))));
+        const QString picture = QLatin1StringView(row.picture);
+        items[row.item]->setIcon(deferredIcon([picture] { return QIcon(QPixmap(picture)); }));
     }
 }
 

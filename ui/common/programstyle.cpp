@@ -1,0 +1,28 @@
+#include "programstyle.h"
+
+#include "deferredicon.h"
+
+#include <QPointer>
+#include <QStyleFactory>
+
+namespace velmora {
+
+ProgramStyle::ProgramStyle()
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+{
+}
+
+QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
+                                 const QWidget *widget) const
+{
+    if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
+        return QProxyStyle::standardIcon(icon, option, widget);
+    // Neither the option nor the widget is sure to outlive this call, and the style draws these
+    // two pictures the same without them.
+    QPointer<QStyle> base = baseStyle();
+    return deferredIcon([base, icon]() -> QIcon {
+        return base ? base->standardIcon(icon) : QIcon();
+    });
+}
+
+} // namespace velmora
