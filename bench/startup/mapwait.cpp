@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <poll.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -73,17 +74,34 @@ int main(int argc, char **argv)
         _exit(127);
     }
     double ms = -1;
-    while (xcb_generic_event_t *e = xcb_wait_for_event(c)) {
-        const uint8_t type = e->response_type & 0x7F;
-        if (type == XCB_MAP_NOTIFY) {
-            const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(e);
-            if (windowName(c, map->window) == wanted) {
-                ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-                std::free(e);
-                break;
+    // A program that ends or never shows its window fails the measurement instead of hanging it.
+    const auto deadline = start + std::chrono::seconds(30);
+    bool ended = false;
+    while (ms < 0 && !ended && std::chrono::steady_clock::now() < deadline) {
+        pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+        ::poll(&fd, 1, 100);
+        while (xcb_generic_event_t *e = xcb_poll_for_event(c)) {
+            const uint8_t type = e->response_type & 0x7F;
+            if (ms < 0 && type == XCB_MAP_NOTIFY) {
+                const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(e);
+                if (windowName(c, map->window) == wanted)
+                    ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             }
+            std::free(e);
         }
-        std::free(e);
+        if (xcb_connection_has_error(c))
+            break;
+        ended = ms < 0 && waitpid(pid, nullptr, WNOHANG) == pid;
+    }
+    if (ms < 0) {
+        std::fprintf(stderr, "mapwait: %s\n", ended ? "the program ended without showing its window"
+                                                    : "no window shown within 30 s");
+        if (!ended) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+        xcb_disconnect(c);
+        return 1;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
     const long kib = peakKiB(pid);
@@ -91,5 +109,5 @@ int main(int argc, char **argv)
     waitpid(pid, nullptr, 0);
     xcb_disconnect(c);
     std::printf("%.1f %ld\n", ms, kib);
-    return ms < 0 ? 1 : 0;
+    return 0;
 }
