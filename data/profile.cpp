@@ -32,7 +32,12 @@ bool isLineBreak(char c) { return c == '\r' || c == '\n'; }
 
 char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
-QByteArrayView trimmed(QByteArrayView v)
+// A name asked for as text is trimmed by the same rule as the bytes of the file.
+bool isBlank(QChar c) { return c.unicode() < 0x80 && isBlank(char(c.unicode())); }
+
+// QByteArrayView or QStringView without the blanks around it.
+template <typename View>
+View trimmed(View v)
 {
     qsizetype b = 0;
     qsizetype e = v.size();
@@ -328,18 +333,8 @@ std::optional<QByteArrayView> cachedLookup(const QString &path, std::string_view
 std::string_view entryKeyOf(QStringView section, QStringView key, std::array<char, 64> &buffer,
                             std::string &spill)
 {
-    auto blank = [](QChar c) { return c.unicode() < 0x80 && isBlank(char(c.unicode())); };
-    auto trim = [&](QStringView v) {
-        qsizetype b = 0;
-        qsizetype e = v.size();
-        while (b < e && blank(v[b]))
-            ++b;
-        while (e > b && blank(v[e - 1]))
-            --e;
-        return v.sliced(b, e - b);
-    };
-    const QStringView s = trim(section);
-    const QStringView k = trim(key);
+    const QStringView s = trimmed(section);
+    const QStringView k = trimmed(key);
     const bool ascii = std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; })
                     && std::all_of(k.begin(), k.end(), [](QChar c) { return c.unicode() < 0x80; });
     if (!ascii || size_t(s.size() + 1 + k.size()) > buffer.size()) {
