@@ -26,8 +26,8 @@ void describe(frmmain &window)
     window.cmdlanth->setAccessibleDescription(QStringLiteral("Shows the row of the lanthanides"));
     window.cmdact->setAccessibleDescription(QStringLiteral("Shows the row of the actinides"));
     for (int n = 1; n <= elements::Count; ++n) {
+        // The name comes with the tooltips, from the element data.
         ColourButton *button = window.el[size_t(n - 1)];
-        button->setAccessibleName(QString::number(n));
         for (const chart::LegendLabel &legend : chart::LegendLabels) {
             if (legend.category == int(elements::category(n)))
                 button->setAccessibleDescription(QString::fromLatin1(legend.caption));
