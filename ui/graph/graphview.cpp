@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStaticText>
 
 namespace velmora {
 namespace {
@@ -46,14 +47,6 @@ void drawLine(QPainter &p, const graph::Line &l, quint32 colour, Qt::PenStyle st
     p.drawLine(line);
 }
 
-void drawTicks(QPainter &p, const std::vector<graph::Tick> &ticks, Qt::Alignment align)
-{
-    for (const graph::Tick &tick : ticks) {
-        drawLine(p, tick.mark, AxisColour);
-        p.setPen(fromBgr(AxisColour));
-        p.drawText(toPixels(tick.box), int(align | Qt::AlignVCenter) | Qt::TextDontClip, tick.text);
-    }
-}
 
 } // namespace
 
@@ -81,9 +74,8 @@ void GraphView::paintEvent(QPaintEvent *)
         drawLine(p, tick.grid, GridColour);
     drawLine(p, m_plot.xaxis(), AxisColour);
     drawLine(p, m_plot.yaxis(), AxisColour);
-    drawTicks(p, m_plot.valueTicks(), Qt::AlignRight);
-    drawTicks(p, m_plot.elementTicks(), Qt::AlignHCenter);
-    drawTicks(p, m_plot.symbols(), Qt::AlignHCenter);
+    for (const auto *ticks : {&m_plot.valueTicks(), &m_plot.elementTicks(), &m_plot.symbols()})
+        drawTicks(p, *ticks);
     // l(0) belongs to the set but never shows a value.
     for (int n = 1; n < graph::GraphPlot::ShapeCount; ++n)
         drawLine(p, m_plot.l(n), ShapeColour);
@@ -100,6 +92,24 @@ void GraphView::paintEvent(QPaintEvent *)
         p.setPen(QPen(Qt::black, 1, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(left, 1.5, width() - 2.5 - left, bottom - 1.5));
+    }
+}
+
+// Each label's box is as wide as its text: the text goes at its left edge, centred down it. The
+// same few texts come back at every paint, so each is laid out once.
+void GraphView::drawTicks(QPainter &p, const std::vector<graph::Tick> &ticks)
+{
+    p.setPen(fromBgr(AxisColour));
+    const double textHeight = QFontMetricsF(font()).height();
+    for (const graph::Tick &tick : ticks) {
+        drawLine(p, tick.mark, AxisColour);
+        auto text = m_texts.find(tick.text);
+        if (text == m_texts.end()) {
+            text = m_texts.insert(tick.text, QStaticText(tick.text));
+            text->prepare(QTransform(), font());
+        }
+        const QRectF box = toPixels(tick.box);
+        p.drawStaticText(QPointF(box.left(), box.top() + (box.height() - textHeight) / 2), *text);
     }
 }
 

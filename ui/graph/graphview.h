@@ -2,6 +2,8 @@
 
 #include "graphplot.h"
 
+#include <QHash>
+#include <QStaticText>
 #include <QWidget>
 
 #include <functional>
@@ -36,11 +38,13 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void drawTicks(QPainter &p, const std::vector<graph::Tick> &ticks);
     void moveMarker(int n);
     void describeMarker();
 
     graph::GraphPlot &m_plot;
     std::function<QString()> m_field;
+    QHash<QString, QStaticText> m_texts;
 };
 
 } // namespace velmora
