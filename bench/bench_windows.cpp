@@ -1,6 +1,7 @@
 // Window work, offscreen: the properties window's reload in place (Next), the slideshow's pace at
-// a 1 ms interval, a full graph (FindMaxY, 112 shapes, one paint) and one pointer readout. Each
-// figure stands beside a floor measured in the same run: the reads the work must make.
+// a 1 ms interval, a full graph (FindMaxY, 112 shapes and the vertical scale, one paint with the
+// scales' text), the layout of the scale under the x axis, and one pointer readout. Each figure
+// stands beside a floor measured in the same run: the reads the work must make.
 #include "elements.h"
 #include "frmgraph.h"
 #include "frmmain.h"
@@ -120,7 +121,8 @@ frmgraph &graphWindow()
     return *g;
 }
 
-// FindMaxY, a bar graph of 112 shapes and one paint of the window.
+// FindMaxY, a bar graph of 112 shapes with its vertical scale, and one paint of the window with
+// the scales' labels and symbols.
 void GraphDraw(benchmark::State &state)
 {
     frmgraph &g = graphWindow();
@@ -129,8 +131,26 @@ void GraphDraw(benchmark::State &state)
         g.BarGraph();
         g.render(&target);
     }
+    state.counters["width_px"] = g.width();
+    state.counters["value_ticks"] = double(g.plot().valueTicks().size());
 }
 BENCHMARK(GraphDraw)->Unit(benchmark::kMicrosecond);
+
+// What a resize adds for the scales: the atomic numbers and the symbols that fit under the x axis,
+// measured in the window's font, laid out on a copy of the window's plot.
+void GraphAxesScale(benchmark::State &state)
+{
+    frmgraph &g = graphWindow();
+    graph::GraphPlot plot = g.plot();
+    const int width = plot.width();
+    const int height = plot.height();
+    for (auto _ : state) {
+        plot.placeAxes(width, height, width, height);
+        benchmark::DoNotOptimize(plot.symbols().data());
+    }
+    state.counters["symbols"] = double(plot.symbols().size());
+}
+BENCHMARK(GraphAxesScale)->Unit(benchmark::kMicrosecond);
 
 // The reads a drawing makes: up to ten display names and 224 values.
 void GraphDrawReads(benchmark::State &state)
@@ -155,8 +175,10 @@ void PointerReadout(benchmark::State &state)
         x = x == g.width() / 2 ? x + 7 : g.width() / 2;
         QMouseEvent move(QEvent::MouseMove, QPointF(x, g.height() / 3), QPointF(x, g.height() / 3),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&g, &move);
+        QCoreApplication::sendEvent(g.view(), &move);
     }
+    if (!g.windowTitle().startsWith(QStringLiteral("Atomic Number : ")))
+        state.SkipWithError("the move read nothing out");
 }
 BENCHMARK(PointerReadout)->Unit(benchmark::kMicrosecond);
 

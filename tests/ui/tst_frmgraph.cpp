@@ -133,7 +133,6 @@ private Q_SLOTS:
         QVERIFY(f.w->plot().graphDrawn());
         QCOMPARE(f.w->plot().fieldKey(), 10);
         QCOMPARE(f.w->plot().l(26).width, width);
-        QCOMPARE(f.w->lblx->isVisible(), width == 1);
         // Neither item is checked until the user picks one.
         QVERIFY(!f.w->mnuLineGraph->isChecked() && !f.w->mnuBarGraph->isChecked());
     }
@@ -179,19 +178,49 @@ private Q_SLOTS:
         QVERIFY(f.messages.isEmpty());
     }
 
-    void resizeCaptionsTheYAxisAndMovesOnlyTheAxes()
+    // Opened maximised, the window gets no resize after a field is chosen: either graph brings
+    // its own axis captions, the y axis's with the field's unit.
+    void bothGraphsCaptionTheirAxes_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("bars of density") << "Bar" << DensityRow << "Density (kg/m3)";
+        QTest::newRow("a line of density") << "Line" << DensityRow << "Density (kg/m3)";
+        QTest::newRow("bars of atomic weight") << "Bar" << 0 << "Atomic Weight (g/mole)";
+        QTest::newRow("no unit") << "Bar" << 3 << "Electronegativity";
+    }
+    void bothGraphsCaptionTheirAxes()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, row);
+        QFETCH(QString, caption);
+        prefs::save(prefs::GraphType, type);
+        Fixture f;
+        QVERIFY(f.w->isMaximized());
+        QCOMPARE(f.w->lbly->text(), QString());
+        f.choose(row);
+        QCOMPARE(f.w->lbly->text(), caption);
+        QVERIFY(f.w->lbly->isVisible());
+        QVERIFY(f.w->lblx->isVisible());
+        QCOMPARE(f.w->lblx->text(), QStringLiteral("Atomic Number"));
+        // The x-axis caption lies below the axis, inside the window.
+        QVERIFY(f.w->lblx->y() > twips::toPixels(f.w->plot().xaxis().y1));
+        QVERIFY(f.w->rect().contains(f.w->lblx->geometry()));
+    }
+
+    void resizeMovesOnlyTheAxes()
     {
         Fixture f;
         f.choose(DensityRow);
-        QCOMPARE(f.w->lbly->text(), QString());
-        const graph::Line bar = f.w->plot().l(112);
+        const graph::Line bar = f.w->plot().l(103);
         f.w->showNormal();
         f.w->resize(twips::size(9000, 6000));
         QTRY_COMPARE(f.w->plot().width(), twips::fromPixels(f.w->frameGeometry().width()));
         QCOMPARE(f.w->plot().yaxis().x1, f.w->plot().width() / 10.0);
-        QCOMPARE(f.w->lbly->text(), QStringLiteral("Density"));
-        QCOMPARE(f.w->plot().l(112).x1, bar.x1);
-        QCOMPARE(f.w->plot().l(112).y2, bar.y2);
+        QCOMPARE(f.w->lbly->text(), QStringLiteral("Density (kg/m3)"));
+        QCOMPARE(f.w->plot().l(103).x1, bar.x1);
+        QCOMPARE(f.w->plot().l(103).y2, bar.y2);
     }
 
     void readoutInTheCaption()
@@ -199,33 +228,38 @@ private Q_SLOTS:
         Fixture f;
         frmgraph &w = *f.w;
         const auto moveTo = [&w](double x, double y) { QTest::mouseMove(&w, Fixture::at(x, y)); };
-        const auto xOf = [&w](double n) {
-            const double axis = w.plot().yaxis().x1;
-            return axis + (w.plot().width() - axis) * n / 112;
-        };
+        const auto xOf = [&w](double n) { return w.plot().xOf(0) + (w.plot().xOf(112) - w.plot().xOf(0)) * n / 112; };
         moveTo(xOf(30.5), 1500);
         QCOMPARE(w.windowTitle(), QStringLiteral("Velmora Graphs"));
 
         f.choose(DensityRow);
-        moveTo(xOf(25.5), 1500);
-        QCOMPARE(w.windowTitle(), QStringLiteral("Atomic Number : 26   Density:7870"));
-        moveTo(xOf(0.5), 300);
-        QCOMPARE(w.windowTitle(), QStringLiteral("Atomic Number : 1   Density:0.082"));
+        // Either half of iron's bar reads iron.
+        moveTo(xOf(25.7), 1500);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Atomic Number : 26   Density:7870 kg/m3"));
+        moveTo(xOf(26.3), 1500);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Atomic Number : 26   Density:7870 kg/m3"));
+        moveTo(xOf(0.3), 1500);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Atomic Number : 1   Density:0.082 kg/m3"));
         // Outside the plot the last readout stays.
-        moveTo(xOf(10.5), w.plot().xaxis().y1 + 60);
+        moveTo(xOf(10), w.plot().xaxis().y1 + 60);
         moveTo(w.plot().yaxis().x1 - 60, 1500);
-        QCOMPARE(w.windowTitle(), QStringLiteral("Atomic Number : 1   Density:0.082"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Atomic Number : 1   Density:0.082 kg/m3"));
         // Over a control there is no readout, though there is one just below it.
         const QRect label = w.lblMsg->geometry();
         QTest::mouseMove(&w, QPoint(label.center().x(), label.bottom() + 4));
         QVERIFY(w.windowTitle().startsWith(QStringLiteral("Atomic Number : ")));
-        moveTo(xOf(0.5), 300);
+        moveTo(xOf(0.3), 1500);
         QTest::mouseMove(&w, label.center());
-        QCOMPARE(w.windowTitle(), QStringLiteral("Atomic Number : 1   Density:0.082"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Atomic Number : 1   Density:0.082 kg/m3"));
+
+        // The shipped data has no atomic radius for helium.
+        f.choose(4);
+        moveTo(xOf(2.2), 1500);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Atomic Number : 2   Atomic Radius:unknown"));
 
         w.mnuClear->trigger();
-        moveTo(xOf(25.5), 1500);
-        QCOMPARE(w.windowTitle(), QStringLiteral("Atomic Number : 1   Density:0.082"));
+        moveTo(xOf(26), 1500);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Atomic Number : 2   Atomic Radius:unknown"));
     }
 
     void clearLeavesTheAxes()
@@ -248,13 +282,29 @@ private Q_SLOTS:
     {
         Fixture f;
         f.choose(DensityRow);
-        const graph::Line &axis = f.w->plot().xaxis();
-        const graph::Line &bar = f.w->plot().l(76); // the densest element, up to the top
-        QVERIFY(bar.y2 <= 0);
+        const graph::GraphPlot &plot = f.w->plot();
+        const graph::Line &axis = plot.xaxis();
+        const graph::Line &bar = plot.l(76); // the densest element, up to near the top
+        QVERIFY(bar.y2 < axis.y1 / 2);
+        // Element 108 has no density: above it the window is white but for the scale's grid.
+        const double gap = plot.xOf(108);
+        const double between = (plot.valueTicks()[1].mark.y1 + plot.valueTicks()[2].mark.y1) / 2;
         const QImage image = f.w->grab().toImage();
         QCOMPARE(image.pixelColor(Fixture::at(bar.x1, axis.y1 / 2)), QColor(0x80, 0, 0));
         QCOMPARE(image.pixelColor(Fixture::at(axis.x2 / 2, axis.y1)), QColor(Qt::black));
-        QCOMPARE(image.pixelColor(Fixture::at(bar.x1 + 120, axis.y1 / 2)), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(Fixture::at(gap, between)), QColor(Qt::white));
+        const QPoint grid = Fixture::at(gap, plot.valueTicks()[1].mark.y1);
+        QVERIFY(image.pixelColor(grid) == QColor(0xE0, 0xE0, 0xE0)
+                || image.pixelColor(grid - QPoint(0, 1)) == QColor(0xE0, 0xE0, 0xE0));
+        // The scale's labels are written where their boxes are.
+        for (const graph::Tick &tick : {plot.valueTicks().back(), plot.elementTicks().front(), plot.symbols().front()}) {
+            const QRect box = QRectF(tick.box.topLeft() / twips::PerPixel, tick.box.size() / twips::PerPixel).toRect();
+            bool written = false;
+            for (int x = box.left(); x <= box.right() && !written; ++x)
+                for (int y = box.top(); y <= box.bottom() && !written; ++y)
+                    written = image.pixelColor(x, y).value() < 128;
+            QVERIFY2(written, qPrintable(tick.text));
+        }
     }
 
     void rightClickPopsUpUpAndLeft()

@@ -326,18 +326,52 @@ private Q_SLOTS:
         frmgraph w;
         showActive(&w);
         const QList<QWidget *> round = tabRound(w.cmby);
-        QCOMPARE(round, QList<QWidget *>{w.cmby});
+        QCOMPARE(round, (QList<QWidget *>{w.cmby, w.view()}));
         checkNamed(&w, round);
         QCOMPARE(w.focusWidget(), w.cmby);
         // The arrow keys choose a field and draw its graph.
         QTest::keyClick(w.cmby, Qt::Key_Down);
-        QVERIFY(!w.cmby->currentText().isEmpty());
-        // The menu key opens the pop-up menu where the focus is.
-        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, w.cmby->rect().center(),
-                                  w.cmby->mapToGlobal(w.cmby->rect().center()));
-        QApplication::sendEvent(w.cmby, &menuKey);
-        QTRY_VERIFY(w.mnuhideun->isVisible());
-        w.mnuhideun->close();
+        QCOMPARE(w.cmby->currentText(), QStringLiteral("Atomic Weight"));
+        // The menu key opens the pop-up menu where the focus is, and so does Shift+F10.
+        for (QWidget *target : {static_cast<QWidget *>(w.cmby), static_cast<QWidget *>(w.view())}) {
+            target->setFocus(Qt::TabFocusReason);
+            for (bool menuKey : {true, false}) {
+                if (menuKey) {
+                    QContextMenuEvent press(QContextMenuEvent::Keyboard, target->rect().center(),
+                                            target->mapToGlobal(target->rect().center()));
+                    QApplication::sendEvent(target, &press);
+                } else {
+                    QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+                }
+                QTRY_VERIFY2(w.mnuhideun->isVisible(), target->metaObject()->className());
+                w.mnuhideun->close();
+                QTRY_VERIFY(!w.mnuhideun->isVisible());
+            }
+        }
+
+        // On the plot, Left and Right (Home, End) step a marker from element to element: each
+        // step is read out in the caption and given to screen readers as the plot's description.
+        w.view()->setFocus(Qt::TabFocusReason);
+        const QList<QPair<Qt::Key, QString>> steps = {
+            {Qt::Key_Right, QStringLiteral("Atomic Number : 1   Atomic Weight:1.008 g/mole")},
+            {Qt::Key_Right, QStringLiteral("Atomic Number : 2   Atomic Weight:4.002602 g/mole")},
+            {Qt::Key_Left, QStringLiteral("Atomic Number : 1   Atomic Weight:1.008 g/mole")},
+            {Qt::Key_Left, QStringLiteral("Atomic Number : 1   Atomic Weight:1.008 g/mole")},
+            {Qt::Key_End, QStringLiteral("Atomic Number : 112   Atomic Weight:285 g/mole")},
+            {Qt::Key_Right, QStringLiteral("Atomic Number : 112   Atomic Weight:285 g/mole")},
+            {Qt::Key_Home, QStringLiteral("Atomic Number : 1   Atomic Weight:1.008 g/mole")},
+        };
+        for (const auto &[key, text] : steps) {
+            QTest::keyClick(w.view(), key);
+            QCOMPARE(w.windowTitle(), text);
+            QCOMPARE(accessibleText(w.view(), QAccessible::Description), text);
+        }
+        QCOMPARE(w.plot().marker(), 1);
+        QCOMPARE(w.plot().markerLine().x1, w.plot().xOf(1));
+        // Without a graph the keys move nothing.
+        w.mnuClear->trigger();
+        QTest::keyClick(w.view(), Qt::Key_Right);
+        QCOMPARE(w.plot().marker(), 0);
     }
 
     void colourDialogKeyboard()

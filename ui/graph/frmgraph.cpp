@@ -7,18 +7,19 @@
 #include "twips.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QShortcut>
 
 namespace velmora {
 namespace {
 
 constexpr quint32 ShapeColour = 0x00000080;
-constexpr quint32 AxisColour = 0x00000000;
 // Pop-up menus open this far left of and above the pointer.
 constexpr int PopupOffset = 200;
 
@@ -82,12 +83,6 @@ private:
     QMenu *m_menu;
 };
 
-QLineF toPixels(const graph::Line &l)
-{
-    constexpr double px = twips::PerPixel;
-    return {l.x1 / px, l.y1 / px, l.x2 / px, l.y2 / px};
-}
-
 } // namespace
 
 frmgraph::frmgraph(QWidget *parent)
@@ -97,6 +92,7 @@ frmgraph::frmgraph(QWidget *parent)
     , lblx(makeLabel(QStringLiteral("Atomic Number"), 0xFFFFFF, 0x000000, this))
     , lbly(makeLabel(QStringLiteral(" "), 0x000000, 0xFFFFFF, this))
     , mnuhideun(new QMenu(QStringLiteral("Hide"), this))
+    , m_view(new GraphView(m_plot, [this] { return cmby->currentText(); }, this))
 {
     // Maximised by design, so the maximise button is left out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -105,7 +101,10 @@ frmgraph::frmgraph(QWidget *parent)
     setWindowTitle(QStringLiteral("Velmora Graphs"));
     setWindowIcon(graphIcon());
     setBackground(this, fromBgr(0xFFFFFF));
-    setMouseTracking(true);
+    // The surface lies beneath the controls, and comes after the field list in the Tab order.
+    m_view->lower();
+    setTabOrder(cmby, m_view);
+    connect(m_view, &GraphView::readout, this, &QWidget::setWindowTitle);
 
     cmby->setEditable(false);
     cmby->setAccessibleName(QStringLiteral("Field to plot"));
@@ -118,6 +117,11 @@ frmgraph::frmgraph(QWidget *parent)
     buildMenu();
     connect(cmby, &QComboBox::activated, this, &frmgraph::cmby_Click);
     cmby->installEventFilter(new KeyboardPopup(mnuhideun, this));
+    // Shift+F10 asks for the pop-up menu as the menu key does, where the focus is.
+    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this), &QShortcut::activated, this,
+            &frmgraph::popupAtFocus);
+
+    measureText();
 
     resize(twips::size(8490, 5595));
     setWindowState(Qt::WindowMaximized);
@@ -161,18 +165,26 @@ int frmgraph::outerHeight() const { return twips::fromPixels(frameGeometry().hei
 
 void frmgraph::FindMaxY() { m_plot.FindMaxY(cmby->currentText()); }
 
+// The scales are laid out for the window's own text, the labels' included.
+void frmgraph::measureText()
+{
+    const QFontMetrics metrics(font());
+    graph::TextMetrics text;
+    text.height = twips::fromPixels(qMax(metrics.height(), lblx->sizeHint().height()));
+    text.width = [metrics](const QString &t) { return twips::fromPixels(metrics.horizontalAdvance(t)); };
+    m_plot.setTextMetrics(text);
+}
+
 void frmgraph::LineGraph()
 {
     m_plot.LineGraph(cmby->currentText(), twips::fromPixels(lblx->width()));
     syncLabels();
-    update();
 }
 
 void frmgraph::BarGraph()
 {
-    m_plot.BarGraph(cmby->currentText());
+    m_plot.BarGraph(cmby->currentText(), twips::fromPixels(lblx->width()));
     syncLabels();
-    update();
 }
 
 void frmgraph::syncLabels()
@@ -180,32 +192,20 @@ void frmgraph::syncLabels()
     const graph::LabelPlace &place = m_plot.lblx();
     lblx->move(twips::toPixels(place.left), twips::toPixels(place.top));
     lblx->setVisible(place.visible);
+    lbly->setText(graph::GraphPlot::axisCaption(cmby->currentText()));
+    lbly->adjustSize();
     lbly->setVisible(m_plot.lblyVisible());
+    m_view->graphChanged();
 }
 
 void frmgraph::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    m_plot.placeAxes(outerWidth(), outerHeight());
-    lbly->setText(cmby->currentText());
+    m_view->setGeometry(rect());
+    m_plot.placeAxes(outerWidth(), outerHeight(), twips::fromPixels(width()), twips::fromPixels(height()));
+    lbly->setText(graph::GraphPlot::axisCaption(cmby->currentText()));
     lbly->adjustSize();
-    update();
-}
-
-void frmgraph::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    const auto draw = [&p](const graph::Line &l, quint32 colour) {
-        if (!l.visible)
-            return;
-        p.setPen(QPen(fromBgr(colour), l.width, Qt::SolidLine, Qt::FlatCap));
-        p.drawLine(toPixels(l));
-    };
-    draw(m_plot.xaxis(), AxisColour);
-    draw(m_plot.yaxis(), AxisColour);
-    // l(0) belongs to the set but never shows a value.
-    for (int n = 1; n < graph::GraphPlot::ShapeCount; ++n)
-        draw(m_plot.l(n), ShapeColour);
+    m_view->update();
 }
 
 void frmgraph::mousePressEvent(QMouseEvent *event)
@@ -230,12 +230,12 @@ void frmgraph::showPopup(const QPoint &clientPixels)
     mnuhideun->popup(mapToGlobal(corner));
 }
 
-void frmgraph::mouseMoveEvent(QMouseEvent *event)
+void frmgraph::popupAtFocus()
 {
-    const QPointF at = event->position() * twips::PerPixel;
-    if (const std::optional<QString> text = m_plot.readout(at.x(), at.y(), cmby->currentText()))
-        setWindowTitle(*text);
-    QDialog::mouseMoveEvent(event);
+    QWidget *target = focusWidget() ? focusWidget() : this;
+    const QPoint centre = target->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, centre, target->mapToGlobal(centre));
+    QCoreApplication::sendEvent(target, &request);
 }
 
 void frmgraph::cmby_Click()
@@ -271,7 +271,6 @@ void frmgraph::mnuClear_Click()
 {
     m_plot.Clear();
     syncLabels();
-    update();
 }
 
 void frmgraph::mnuLineGraph_Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphplot.h"
+#include "graphview.h"
 
 #include <QDialog>
 
@@ -12,9 +13,10 @@ class QMenu;
 namespace velmora {
 
 // The graph window: one numeric property of all 112 elements against atomic number, as a line
-// or a bar graph, with the element under the pointer read out in the caption. It opens modal,
-// maximised, with nothing chosen and no graph; only the graph type ("Line" or "Bar") outlives it,
-// in the preferences. The geometry lives in `plot`; the window paints it and places its labels.
+// or a bar graph, with the element under the pointer (or the keyboard's marker) read out in the
+// caption. It opens modal, maximised, with nothing chosen and no graph; only the graph type
+// ("Line" or "Bar") outlives it, in the preferences. The geometry lives in `plot`; the window's
+// surface `view` paints it, and the window places its labels.
 class frmgraph final : public QDialog
 {
     Q_OBJECT
@@ -30,6 +32,7 @@ public:
     void BarGraph();
 
     const graph::GraphPlot &plot() const { return m_plot; }
+    GraphView *view() const { return m_view; }
 
     QComboBox *const cmby;
     QLabel *const lblMsg;
@@ -48,9 +51,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void buildMenu();
@@ -58,8 +59,10 @@ private:
     // The outer size in twips, frame and title bar included.
     int outerWidth() const;
     int outerHeight() const;
+    void measureText();
     void syncLabels();
     void showPopup(const QPoint &clientPixels);
+    void popupAtFocus();
 
     void cmby_Click();
     void mnuhide_Click();
@@ -69,6 +72,7 @@ private:
     void mnuBarGraph_Click();
 
     graph::GraphPlot m_plot;
+    GraphView *const m_view;
 };
 
 } // namespace velmora

@@ -1,6 +1,10 @@
 #include "graphplot.h"
 
+#include "fieldunits.h"
 #include "numbers.h"
+#include "twips.h"
+
+#include <algorithm>
 
 namespace velmora::graph {
 namespace {
@@ -12,9 +16,28 @@ QString infoName(int key)
     return elements::read(QStringLiteral("Info"), key, QString(), NumberBuffer);
 }
 
+// Read with an empty default: a missing entry and an empty one are both unknown.
 QString storedValue(int n, int key)
 {
-    return elements::read(n, key, QStringLiteral("0"), NumberBuffer);
+    return elements::read(n, key, QString(), NumberBuffer);
+}
+
+std::optional<float> asValue(const QString &text)
+{
+    const std::optional<double> parsed = numbers::parse(text);
+    if (!parsed)
+        return std::nullopt;
+    return numbers::toSingle(*parsed);
+}
+
+// The key whose name in "Info" is `field`, ignoring case; 0 for none.
+int keyOf(const QString &field)
+{
+    for (int key = 1; key <= 10; ++key) {
+        if (field.compare(infoName(key), Qt::CaseInsensitive) == 0)
+            return key;
+    }
+    return 0;
 }
 
 } // namespace
@@ -25,10 +48,30 @@ GraphPlot::GraphPlot()
         shape.width = LineWidth;
 }
 
-void GraphPlot::placeAxes(int width, int height)
+void GraphPlot::setTextMetrics(TextMetrics metrics) { m_metrics = std::move(metrics); }
+
+void GraphPlot::placeAxes(int width, int height) { placeAxes(width, height, width, height); }
+
+void GraphPlot::placeAxes(int width, int height, int clientWidth, int clientHeight)
 {
     m_width = width;
     m_height = height;
+    m_clientWidth = clientWidth;
+    const int h = m_metrics.height;
+    const double row = h + TextGap;
+
+    // Under the x axis: the marks, a row of atomic numbers, and the x-axis caption's row.
+    const double needed = h > 0 ? TickLength + TextGap + 2 * row : 0;
+    double axis = 0.9 * height;
+    if (clientHeight - axis < needed)
+        axis = std::max(clientHeight - needed, clientHeight / 2.0);
+    m_plotTop = std::min(h > 0 ? LblyTop + row + h / 2.0 : 0.0, axis / 2);
+
+    double halfSymbol = 0;
+    for (int n = 1; n <= elements::Count; ++n)
+        halfSymbol = std::max(halfSymbol, m_metrics.widthOf(elements::symbol(n)) / 2.0);
+    m_right = std::min(double(width), clientWidth - halfSymbol);
+
     const double across = width / 10.0;
     m_yaxis.x1 = m_yaxis.x2 = across;
     m_yaxis.y1 = 0;
@@ -36,71 +79,135 @@ void GraphPlot::placeAxes(int width, int height)
     m_yaxis.visible = true;
     m_xaxis.x1 = 0;
     m_xaxis.x2 = width;
-    m_xaxis.y1 = m_xaxis.y2 = 0.9 * height;
+    m_xaxis.y1 = m_xaxis.y2 = axis;
     m_xaxis.visible = true;
+
+    const double numbersTop = axis + TickLength + TextGap;
+    m_elementTicks.clear();
+    for (int n = ElementTickStep; n <= elements::Count; n += ElementTickStep) {
+        const double x = xOf(n);
+        const QString text = QString::number(n);
+        m_elementTicks.push_back({text, centredBox(text, x, numbersTop, clientWidth, m_metrics),
+                                  {x, axis, x, axis + TickLength, 1, true}, {}});
+    }
+
+    const double symbolsTop = numbersTop + row;
+    const int rows = h > 0 ? std::clamp(int((clientHeight - symbolsTop - row) / row), 0, 2) : 0;
+    ElementPlaces places{};
+    for (int n = 1; n <= elements::Count; ++n)
+        places[size_t(n)] = xOf(n);
+    int used = 0;
+    m_symbols = placeSymbols(places, symbolsTop, rows, clientWidth, m_metrics, &used);
+    m_captionTop = symbolsTop + used * row;
 }
 
-float GraphPlot::value(int n) const
-{
-    const std::optional<double> parsed = numbers::parse(storedValue(n, m_fieldKey));
-    if (!parsed)
-        return 0.0f;
-    return numbers::toSingle(*parsed).value_or(0.0f);
-}
+std::optional<float> GraphPlot::value(int n) const { return asValue(storedValue(n, m_fieldKey)); }
 
 void GraphPlot::FindMaxY(const QString &field)
 {
     m_plotMaximum = 0;
-    for (int key = 1; key <= 10; ++key) {
-        if (field.compare(infoName(key), Qt::CaseInsensitive) == 0) {
-            m_fieldKey = key;
-            break;
-        }
-    }
+    if (const int key = keyOf(field))
+        m_fieldKey = key;
+    m_lowest.reset();
+    m_highest.reset();
     for (int n = 1; n <= elements::Count; ++n) {
-        const double v = value(n);
-        if (v > m_plotMaximum)
-            m_plotMaximum = numbers::roundHalfEven(v);
+        const std::optional<float> v = value(n);
+        if (!v)
+            continue;
+        m_lowest = std::min(*v, m_lowest.value_or(*v));
+        m_highest = std::max(*v, m_highest.value_or(*v));
+        if (*v > m_plotMaximum)
+            m_plotMaximum = numbers::roundHalfEven(*v);
     }
 }
 
 double GraphPlot::xOf(int n) const
 {
-    return m_yaxis.x1 + (m_width - m_yaxis.x1) * n / elements::Count;
+    return m_yaxis.x1 + (m_right - m_yaxis.x1) * n / elements::Count;
 }
 
-double GraphPlot::rise(float v) const
+double GraphPlot::yOf(double v) const
 {
-    if (m_plotMaximum == 0)
-        return 0;
-    return double(v) / m_plotMaximum * 0.9 * m_height;
+    const double span = m_scale.top() - m_scale.bottom();
+    return m_drawnAxis - (v - m_scale.bottom()) / span * (m_drawnAxis - m_drawnTop);
+}
+
+GraphPlot::Values GraphPlot::prepareDrawing(const QString &field, int lblxWidth)
+{
+    FindMaxY(field);
+    Values values{};
+    for (int n = 1; n <= elements::Count; ++n) {
+        values[size_t(n)] = value(n);
+        m_known[size_t(n)] = values[size_t(n)].has_value();
+    }
+
+    m_drawnTop = m_plotTop;
+    m_drawnAxis = m_xaxis.y1;
+    const int room = int((m_drawnAxis - m_drawnTop) / MinTickSpacing);
+    m_scale = ValueScale::covering(m_lowest.value_or(0), m_highest.value_or(0),
+                                   std::clamp(room, 1, MaxIntervals));
+    m_valueTicks.clear();
+    // With no value known there is nothing to measure: no scale rather than a made-up one.
+    if (m_highest) {
+        const double across = m_yaxis.x1;
+        const double labelRight = across - TickLength - TextGap;
+        const double axisTop = m_drawnAxis - AxisWidth * twips::PerPixel / 2.0;
+        for (int i = 0; i <= m_scale.intervals(); ++i) {
+            const double y = yOf(m_scale.tick(i));
+            const QString text = numbers::formatGeneral(m_scale.tick(i));
+            const double width = m_metrics.widthOf(text);
+            QRectF box(std::max(labelRight - width, 0.0), y - m_metrics.height / 2.0, width,
+                       m_metrics.height);
+            // The x axis runs across the labels' column: the label of a tick on it rests on it.
+            box.moveBottom(std::min(box.bottom(), axisTop - TextGap));
+            m_valueTicks.push_back({text, box, {across - TickLength, y, across, y, 1, true},
+                                    {across, y, m_right, y, 1, true}});
+        }
+    }
+
+    m_lblx = {double(m_clientWidth - TextGap - lblxWidth), m_captionTop, true};
+    m_lblyVisible = true;
+    return values;
 }
 
 void GraphPlot::LineGraph(const QString &field, int lblxWidth)
 {
+    const Values values = prepareDrawing(field, lblxWidth);
+    // The line starts where the axes cross (on the line of 0 when the scale reaches below it).
     double prevX = numbers::roundHalfEven(m_yaxis.x1);
-    double prevY = numbers::roundHalfEven(m_xaxis.y1);
-    m_lblyVisible = true;
-    m_lblx = {double(m_width - lblxWidth), m_xaxis.y1 - 100, true};
-    FindMaxY(field);
+    double prevY = numbers::roundHalfEven(yOf(0));
+    bool joined = true;
     for (int n = 1; n <= elements::Count; ++n) {
         const double x = numbers::roundHalfEven(xOf(n));
-        const double y = numbers::roundHalfEven(m_xaxis.y1 - rise(value(n)));
-        m_l[size_t(n)] = {prevX, prevY, x, y, LineWidth, true};
+        const std::optional<float> v = values[size_t(n)];
+        if (!v) {
+            m_l[size_t(n)] = {x, m_drawnAxis, x, m_drawnAxis, LineWidth, false};
+            joined = false;
+            continue;
+        }
+        const double y = numbers::roundHalfEven(yOf(*v));
+        const bool nextKnown = n < elements::Count && values[size_t(n + 1)];
+        if (joined)
+            m_l[size_t(n)] = {prevX, prevY, x, y, LineWidth, true};
+        else // the start of a run: drawn by the next segment, or a dot on its own
+            m_l[size_t(n)] = {x, y, x, y, LineWidth, !nextKnown};
         prevX = x;
         prevY = y;
+        joined = true;
     }
     m_graphDrawn = true;
 }
 
-void GraphPlot::BarGraph(const QString &field)
+void GraphPlot::BarGraph(const QString &field, int lblxWidth)
 {
-    FindMaxY(field);
-    // Every bar starts the x axis's width, taken as twips, above the axis's centre line.
-    const double foot = m_xaxis.y1 - AxisWidth;
+    const Values values = prepareDrawing(field, lblxWidth);
+    // Every bar starts the x axis's width, taken as twips, above the axis's centre line; below
+    // 0 the bars hang from the line of 0.
+    const double foot = m_scale.bottom() < 0 ? yOf(0) : m_drawnAxis - AxisWidth;
     for (int n = 1; n <= elements::Count; ++n) {
         const double x = xOf(n);
-        m_l[size_t(n)] = {x, foot, x, m_xaxis.y1 - rise(value(n)), BarWidth, true};
+        const std::optional<float> v = values[size_t(n)];
+        m_l[size_t(n)] = {x, foot, x, v ? yOf(*v) : foot, BarWidth, v.has_value()};
     }
     m_graphDrawn = true;
 }
@@ -111,28 +218,67 @@ void GraphPlot::Clear()
         shape.visible = false;
     m_lblx.visible = false;
     m_lblyVisible = false;
+    m_valueTicks.clear();
     m_graphDrawn = false;
+    m_marker = 0;
 }
 
 std::optional<QString> GraphPlot::readout(double x, double y, const QString &field) const
 {
     if (!m_graphDrawn)
         return std::nullopt;
-    const double span = m_width - m_yaxis.x1;
+    const double span = m_right - m_yaxis.x1;
     if (span <= 0)
         return std::nullopt;
     const double r = (x - m_yaxis.x1) / span * elements::Count;
-    if (!(r > 0))
+    if (!(r > 0) || !(y < m_xaxis.y1))
         return std::nullopt;
-    const double axisY = 0.9 * m_height;
-    if (axisY <= 0 || !((axisY - y) * m_plotMaximum / axisY > 0))
+    const double nearest = std::floor(r + 0.5);
+    if (nearest > elements::Count)
         return std::nullopt;
-    // Right of element 112's place there is no element to name.
-    if (r >= elements::Count)
-        return std::nullopt;
-    const int n = int(r) + 1;
+    return readoutOf(std::max(int(nearest), 1), field);
+}
+
+QString GraphPlot::readoutOf(int n, const QString &field) const
+{
+    const QString stored = storedValue(n, m_fieldKey);
+    QString shown = QStringLiteral("unknown");
+    if (asValue(stored)) {
+        const QString unit = elements::unitText(m_fieldKey);
+        shown = unit.isEmpty() ? stored : stored + QLatin1Char(' ') + unit;
+    }
     return QStringLiteral("Atomic Number : ") + QString::number(n) + QStringLiteral("   ") + field
-           + QLatin1Char(':') + storedValue(n, m_fieldKey);
+           + QLatin1Char(':') + shown;
+}
+
+QString GraphPlot::axisCaption(const QString &field)
+{
+    if (field.isEmpty())
+        return field;
+    const QString unit = elements::unitText(keyOf(field));
+    return unit.isEmpty() ? field : field + QStringLiteral(" (") + unit + QLatin1Char(')');
+}
+
+void GraphPlot::setMarker(int n)
+{
+    if (m_graphDrawn)
+        m_marker = std::clamp(n, 1, int(elements::Count));
+}
+
+Line GraphPlot::markerLine() const
+{
+    if (!m_graphDrawn || m_marker == 0)
+        return {};
+    const double x = m_l[size_t(m_marker)].x2;
+    return {x, m_drawnTop, x, m_drawnAxis, 1, true};
+}
+
+std::optional<QPointF> GraphPlot::markerPoint() const
+{
+    if (!m_graphDrawn || m_marker == 0 || !m_known[size_t(m_marker)])
+        return std::nullopt;
+    const Line &shape = m_l[size_t(m_marker)];
+    return QPointF(shape.x2, shape.y2);
 }
 
 } // namespace velmora::graph

@@ -3,6 +3,7 @@
 #include "colours.h"
 #include "description.h"
 #include "elements.h"
+#include "fieldunits.h"
 #include "frmmain.h"
 #include "inputbox.h"
 #include "intervaltimer.h"
@@ -60,32 +61,32 @@ constexpr FieldText Fields[FieldCount + 1] = {
     {},
     {"Name", nullptr, nullptr, nullptr},
     {"Symbol", nullptr, nullptr, nullptr},
-    {"Atomic Weight", "g/mole",
+    {"Atomic Weight", unit(AtomicWeight).text,
      "The total mass of the pure sample of the element containing 6.023 E 23 atoms",
      "1 atomic weight of the element contains 6.023*10^23 atoms"},
-    {"Boiling Point", "K",
+    {"Boiling Point", unit(BoilingPoint).text,
      "The temperature at which this element undergoes a change from liquid to gaseous state.",
      Kelvin},
-    {"Ionisation Potential", "eV",
+    {"Ionisation Potential", unit(Ionisation).text,
      "The energy required to remove an electron of the outermost orbit of an isolated atom in the "
      "gaseous state is Ionisation Potential",
      ElectronVolt},
-    {"Electronegativity", nullptr,
+    {"Electronegativity", unit(Electronegativity).text,
      "The tendency of an atom to attract a pair of bonded electrons towards itself is known as "
      "electronegativity",
      nullptr},
-    {"Atomic Radius", "Angstroms", nullptr, "1 Angstrom = 10 ^ (-10) metres."},
+    {"Atomic Radius", unit(AtomicRadius).text, nullptr, "1 Angstrom = 10 ^ (-10) metres."},
     {"     Electronic Configuration", nullptr, nullptr, nullptr},
-    {"Melting Point", "K",
+    {"Melting Point", unit(MeltingPoint).text,
      "The temperature at which this element undergoes a change from the solid to the liquid state.",
      Kelvin},
-    {"Density", "kg/m",
+    {"Density", unit(Density).text,
      "The extent of closeness of molecules of the element is known as density. Mathematically, it "
      "is calculated as the mass/volume.",
      nullptr},
     {"Discoverer", nullptr, nullptr, nullptr},
     {"    Year of Discovery", nullptr, nullptr, nullptr},
-    {"2nd Ionisation Potential", "eV",
+    {"2nd Ionisation Potential", unit(Ionisation2).text,
      "The energy required to remove the 2nd electron of the outermost orbit (After removing the "
      "first) of an isolated atom in the gaseous state is Ionisation Potential",
      ElectronVolt},

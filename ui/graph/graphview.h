@@ -1,0 +1,50 @@
+#pragma once
+
+#include "graphplot.h"
+
+#include <QHash>
+#include <QStaticText>
+#include <QWidget>
+
+#include <functional>
+
+namespace velmora {
+
+// The graph window's drawing surface. It covers the client area beneath the window's controls,
+// paints the GraphPlot, and reads out the element nearest to the pointer. It takes the keyboard
+// focus: Left and Right step a marker from element to element (Home and End go to the first and
+// the last), each step read out like the pointer and given to screen readers as the surface's
+// accessible description. Right clicks and the menu key pass on to the window.
+class GraphView final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // `field` gives the name of the chosen field, as the readout writes it.
+    GraphView(graph::GraphPlot &plot, std::function<QString()> field, QWidget *parent);
+    Q_DISABLE_COPY_MOVE(GraphView)
+
+    // The plot was drawn anew or cleared: the marker's description follows it.
+    void graphChanged();
+
+Q_SIGNALS:
+    void readout(const QString &text);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void drawTicks(QPainter &p, const std::vector<graph::Tick> &ticks);
+    void moveMarker(int n);
+    void describeMarker();
+
+    graph::GraphPlot &m_plot;
+    std::function<QString()> m_field;
+    QHash<QString, QStaticText> m_texts;
+};
+
+} // namespace velmora
