@@ -1,5 +1,7 @@
 #include "colourbutton.h"
 
+#include "colours.h"
+
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
@@ -47,7 +49,7 @@ void ColourButton::paintEvent(QPaintEvent *)
     QRect textRect = r.adjusted(2, 2, -2, -2);
     if (down)
         textRect.translate(1, 1);
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.setPen(isEnabled() ? readableTextOn(m_colour) : palette().color(QPalette::Disabled, QPalette::ButtonText));
     if (m_laidOut != text() || m_laidOutFont != font()) {
         // Laid out once per caption, not at every paint: 114 of these paint together.
         m_laidOut = text();

@@ -8,9 +8,10 @@
 
 namespace velmora {
 
-// A push button drawn in a background colour of its own, whatever the desktop theme. A caption of
-// several blank-separated words puts its last word on a second line (an element button's
-// "26          Fe" shows 26 above Fe).
+// A push button drawn in a background colour of its own, whatever the desktop theme, its caption
+// in black or white, whichever reads better on that colour. A caption of several blank-separated
+// words puts its last word on a second line (an element button's "26          Fe" shows 26 above
+// Fe).
 class ColourButton final : public QAbstractButton
 {
     Q_OBJECT

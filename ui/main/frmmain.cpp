@@ -346,8 +346,12 @@ void frmmain::paintTagged(ColourSource source)
     for (QWidget *control : findChildren<QWidget *>()) {
         bool ok = false;
         const int code = control->property(TagProperty).toString().toInt(&ok);
-        if (ok && code >= 0 && code <= 4 && colours[size_t(code)])
-            setBackground(control, *colours[size_t(code)]);
+        if (!ok || code < 0 || code > 4 || !colours[size_t(code)])
+            continue;
+        setBackground(control, *colours[size_t(code)]);
+        // The legend's captions, like the buttons' own, stay readable on the category's colour.
+        if (code != 0 && qobject_cast<QLabel *>(control))
+            setForeground(control, readableTextOn(*colours[size_t(code)]));
     }
     if (colours[0])
         setBackground(this, *colours[0]);
