@@ -6,6 +6,7 @@
 #include "preferences.h"
 #include "testfolder.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QColorDialog>
 #include <QLabel>
@@ -21,6 +22,8 @@ using namespace velmora;
 namespace {
 
 QColor bg(const QWidget *w) { return background(w); }
+
+QString spoken(QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); }
 
 // How many pixels of the button's picture are nearly black, and nearly white.
 QPair<int, int> darkAndLight(QWidget *button)
@@ -314,6 +317,20 @@ private Q_SLOTS:
             picker->reject();
         });
         QCOMPARE(pickColour(nullptr, custom), std::nullopt);
+    }
+
+    void swatchesTellTheirColour()
+    {
+        test::TestFolder folder;
+        ScriptedPicker picker;
+        picker.answers.append(ScriptedPicker::Answer{0x00336699, {}});
+        frmColor dialog;
+        QCOMPARE(spoken(dialog.clr[0]), QStringLiteral("Background colour: red 255, green 255, blue 255"));
+        QCOMPARE(spoken(dialog.clr[1]), QStringLiteral("Metals colour: red 192, green 255, blue 255"));
+        QTest::mouseClick(dialog.clr[1], Qt::LeftButton);
+        QCOMPARE(spoken(dialog.clr[1]), QStringLiteral("Metals colour: red 153, green 102, blue 51"));
+        QTest::mouseClick(dialog.cmdReset, Qt::LeftButton);
+        QCOMPARE(spoken(dialog.clr[1]), QStringLiteral("Metals colour: red 192, green 255, blue 255"));
     }
 
     void readableText_data()

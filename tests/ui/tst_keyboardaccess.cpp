@@ -346,11 +346,18 @@ private Q_SLOTS:
         frmColor w;
         showActive(&w);
         checkUnique(accelerators(w.findChildren<QWidget *>()), w.windowTitle());
-        const QList<QWidget *> round = tabRound(w.clr[0]);
+        // The dialog opens on the first row; Tab runs down the rows, then to the buttons.
+        QCOMPARE(QApplication::focusWidget(), w.clr[0]);
+        QList<QWidget *> round{w.clr[0]};
+        for (int i = 0; i < 7; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            round << QApplication::focusWidget();
+        }
         QCOMPARE(round, (QList<QWidget *>{w.clr[0], w.clr[1], w.clr[2], w.clr[3], w.clr[4], w.cmdOK,
                                           w.cmdcancel, w.cmdReset}));
+        QCOMPARE(tabRound(w.clr[0]), round);
         checkNamed(&w, round);
-        QCOMPARE(accessibleText(w.clr[3]), QStringLiteral("Metalloids"));
+        QCOMPARE(accessibleText(w.clr[3]), QStringLiteral("Metalloids colour: red 255, green 192, blue 128"));
         // Alt+R resets the swatches to the design colours.
         w.clr[1]->setColour(Qt::black);
         QTest::keyClick(&w, Qt::Key_R, Qt::AltModifier);
