@@ -23,6 +23,10 @@ public:
     QColor colour() const;
     void setColour(const QColor &colour);
 
+    // Draws the bevel, the margins and the focus frame at a zoom in per cent (100 by default); the
+    // caption follows the font.
+    void setZoom(int percent);
+
     QSize sizeHint() const override;
 
 protected:
@@ -30,6 +34,7 @@ protected:
 
 private:
     QColor m_colour = Qt::lightGray;
+    int m_zoom = 100;
     // The caption's two lines as last laid out, and what they were laid out from.
     std::array<QStaticText, 2> m_lines;
     QString m_laidOut;
