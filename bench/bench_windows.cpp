@@ -1,9 +1,11 @@
-// Window work, offscreen: the properties window's reload in place (Next), the slideshow's pace at
-// a 1 ms interval, a full graph (FindMaxY, 112 shapes and the vertical scale, one paint with the
-// scales' text), the layout of the scale under the x axis, and one pointer readout. Each figure
-// stands beside a floor measured in the same run: the reads the work must make.
+// Window work, offscreen: the main window maximised with its chart zoomed to fit, the properties
+// window's reload in place (Next), the slideshow's pace at a 1 ms interval, a full graph
+// (FindMaxY, 112 shapes and the vertical scale, one paint with the scales' text), the layout of the
+// scale under the x axis, and one pointer readout. Each figure stands beside a floor measured in the
+// same run: the reads the work must make, or the same window without the zoom.
 #include "elements.h"
 #include "frmgraph.h"
+#include "chartzoomer.h"
 #include "frmmain.h"
 #include "frmprop.h"
 #include "inputbox.h"
@@ -48,6 +50,45 @@ Program &program()
     static Program p;
     return p;
 }
+
+// The main window maximised on a 1280 x 1024 screen from its design size and painted once. With
+// the chart zoomed to fit (163%), the first time also loads the fonts at their new sizes.
+void maximise(benchmark::State &state, std::optional<int> zoom)
+{
+    frmmain &w = *program().main;
+    w.chartZoom()->choose(zoom);
+    w.resize(592, 434);
+    w.show();
+    QCoreApplication::processEvents();
+    QPixmap target(1280, 1024);
+    int maximised = 0;
+    for (auto _ : state) {
+        w.resize(1280, 1024);
+        QCoreApplication::processEvents();
+        w.render(&target);
+        state.PauseTiming();
+        maximised = w.chartZoom()->percent();
+        w.resize(592, 434);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["zoom_percent"] = maximised;
+    w.hide();
+}
+
+void FirstMaximiseToFit(benchmark::State &state) { maximise(state, std::nullopt); }
+BENCHMARK(FirstMaximiseToFit)->Unit(benchmark::kMicrosecond)->Iterations(1);
+
+void MaximiseToFit(benchmark::State &state) { maximise(state, std::nullopt); }
+BENCHMARK(MaximiseToFit)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same with the chart kept at 100%, as it was drawn before it zoomed. The first
+// maximise of a process is cold either way: run it alone (--benchmark_filter) for each of the two.
+void FirstMaximiseAt100(benchmark::State &state) { maximise(state, 100); }
+BENCHMARK(FirstMaximiseAt100)->Unit(benchmark::kMicrosecond)->Iterations(1);
+
+void MaximiseAt100(benchmark::State &state) { maximise(state, 100); }
+BENCHMARK(MaximiseAt100)->Unit(benchmark::kMicrosecond);
 
 frmprop *openProperties(int element)
 {

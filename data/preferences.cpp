@@ -24,4 +24,21 @@ void save(const Key &key, const QString &value)
     settings.setValue(path(key), value);
 }
 
+std::optional<int> chartZoom()
+{
+    QString text = get(ChartZoom).trimmed();
+    if (text.endsWith(QLatin1Char('%')))
+        text.chop(1);
+    bool ok = false;
+    const int percent = text.toInt(&ok);
+    if (!ok || percent < ZoomMinimum || percent > ZoomMaximum)
+        return std::nullopt;
+    return percent;
+}
+
+void saveChartZoom(std::optional<int> percent)
+{
+    save(ChartZoom, percent ? QString::number(*percent) : QString::fromLatin1(ChartZoom.defaultValue));
+}
+
 } // namespace velmora::prefs

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The per-user preferences store (QSettings, organisation and application "Velmora"). Every
 // preference the program keeps is declared here once; window code never spells a key.
 namespace velmora::prefs {
@@ -24,6 +26,11 @@ inline constexpr Key Colours[5] = {
 inline constexpr Key PageOption{"Custom Data", "Option", "0"};
 // The graph type last chosen: "Line" or "Bar".
 inline constexpr Key GraphType{"Custom Data", "Graph", "Bar"};
+// The main window's zoom of the chart: "fit" (as large as the window shows the whole chart) or a
+// whole percentage from ZoomMinimum to ZoomMaximum, "%" after it allowed.
+inline constexpr Key ChartZoom{"Custom Data", "Zoom", "fit"};
+inline constexpr int ZoomMinimum = 50;
+inline constexpr int ZoomMaximum = 400;
 
 // The stored text, or the key's default when nothing is stored.
 QString get(const Key &key);
@@ -31,5 +38,11 @@ QString get(const Key &key);
 QString get(const Key &key, const QString &defaultValue);
 // Stores the text, replacing what was there. Failures are not reported (the store keeps none).
 void save(const Key &key, const QString &value);
+
+// The stored zoom in per cent, or std::nullopt for "fit": also for a stored text that is neither
+// "fit" nor a percentage within the range, so that no edited value can make the chart unusable.
+std::optional<int> chartZoom();
+// Stores the percentage, or "fit" for std::nullopt.
+void saveChartZoom(std::optional<int> percent);
 
 } // namespace velmora::prefs

@@ -64,7 +64,8 @@ private Q_SLOTS:
         for (const char *window : {"Elemental Properties for", "Search for an element", "Molecular Weight Calculator.",
                                    "Velmora Graphs", "Choose Colors", "About Velmora"})
             QVERIFY2(html.contains(QLatin1StringView(window)), window);
-        for (const char *keys : {"Ctrl+P", "Ctrl+Q", "Ctrl+G", "Ctrl+M", "Ctrl+F", "F5", "Ctrl+T", "F1", "Ctrl+A"})
+        for (const char *keys : {"Ctrl+P", "Ctrl+Q", "Ctrl+G", "Ctrl+M", "Ctrl+F", "F5", "Ctrl+T", "F1", "Ctrl+A",
+                                 "Ctrl++", "Ctrl+=", "Ctrl+-", "Ctrl+0"})
             QVERIFY2(html.contains(QStringLiteral("<kbd>%1</kbd>").arg(QLatin1StringView(keys))), keys);
         for (const char *file : {"cd.txt", "Iron.txt", "tabview.html", "Wallpaper.bmp", "Velmora.conf"})
             QVERIFY2(html.contains(QLatin1StringView(file)), file);

@@ -6,6 +6,7 @@
 #include "preferences.h"
 #include "testfolder.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QColorDialog>
 #include <QLabel>
@@ -21,6 +22,24 @@ using namespace velmora;
 namespace {
 
 QColor bg(const QWidget *w) { return background(w); }
+
+QString spoken(QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); }
+
+// How many pixels of the button's picture are nearly black, and nearly white.
+QPair<int, int> darkAndLight(QWidget *button)
+{
+    const QImage picture = button->grab().toImage();
+    int dark = 0;
+    int light = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            dark += qMax(c.red(), qMax(c.green(), c.blue())) < 60;
+            light += qMin(c.red(), qMin(c.green(), c.blue())) > 200;
+        }
+    }
+    return {dark, light};
+}
 
 bool anyColourStored()
 {
@@ -298,6 +317,73 @@ private Q_SLOTS:
             picker->reject();
         });
         QCOMPARE(pickColour(nullptr, custom), std::nullopt);
+    }
+
+    void swatchesTellTheirColour()
+    {
+        test::TestFolder folder;
+        ScriptedPicker picker;
+        picker.answers.append(ScriptedPicker::Answer{0x00336699, {}});
+        frmColor dialog;
+        QCOMPARE(spoken(dialog.clr[0]), QStringLiteral("Background colour: red 255, green 255, blue 255"));
+        QCOMPARE(spoken(dialog.clr[1]), QStringLiteral("Metals colour: red 192, green 255, blue 255"));
+        QTest::mouseClick(dialog.clr[1], Qt::LeftButton);
+        QCOMPARE(spoken(dialog.clr[1]), QStringLiteral("Metals colour: red 153, green 102, blue 51"));
+        QTest::mouseClick(dialog.cmdReset, Qt::LeftButton);
+        QCOMPARE(spoken(dialog.clr[1]), QStringLiteral("Metals colour: red 192, green 255, blue 255"));
+    }
+
+    void readableText_data()
+    {
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("white") << QColor(Qt::white) << QColor(Qt::black);
+        QTest::newRow("the metals' light cyan") << fromBgr(0x00FFFFC0) << QColor(Qt::black);
+        QTest::newRow("the rare gases' light red") << fromBgr(0x008080FF) << QColor(Qt::black);
+        QTest::newRow("pure red") << QColor(255, 0, 0) << QColor(Qt::black);
+        QTest::newRow("mid grey") << QColor(128, 128, 128) << QColor(Qt::black);
+        QTest::newRow("a darker grey") << QColor(112, 112, 112) << QColor(Qt::white);
+        QTest::newRow("pure blue") << QColor(0, 0, 255) << QColor(Qt::white);
+        QTest::newRow("navy") << QColor(0, 0, 128) << QColor(Qt::white);
+        QTest::newRow("black") << QColor(Qt::black) << QColor(Qt::white);
+    }
+
+    void readableText()
+    {
+        QFETCH(QColor, background);
+        QFETCH(QColor, text);
+        QCOMPARE(readableTextOn(background), text);
+    }
+
+    // Dark colours, stored before the start or chosen in the dialog, get white captions; light
+    // ones keep black captions.
+    void captionsStayReadableOnTheirColours()
+    {
+        test::TestFolder folder;
+        prefs::save(prefs::Colours[1], QString::number(0x00800000)); // navy metals
+        frmmain w;
+        QVERIFY(w.Form_Load());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto [ironDark, ironLight] = darkAndLight(w.el[25]);
+        QVERIFY2(ironLight > 10, qPrintable(QString::number(ironLight)));
+        QCOMPARE(w.Label17->palette().color(QPalette::WindowText), QColor(Qt::white));
+        const auto [heliumDark, heliumLight] = darkAndLight(w.el[1]);
+        QVERIFY2(heliumDark > 10, qPrintable(QString::number(heliumDark)));
+        QCOMPARE(w.Label19->palette().color(QPalette::WindowText), QColor(Qt::black));
+
+        ScriptedPicker picker;
+        picker.answers.append(ScriptedPicker::Answer{0x00202020, {}});
+        picker.answers.append(ScriptedPicker::Answer{0x00E0FFFF, {}});
+        frmColor dialog(&w);
+        QTest::mouseClick(dialog.clr[4], Qt::LeftButton); // rare gases: nearly black
+        QTest::mouseClick(dialog.clr[1], Qt::LeftButton); // metals: light yellow
+        QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+        QVERIFY(darkAndLight(w.el[1]).second > 10);
+        QCOMPARE(w.Label19->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QVERIFY(darkAndLight(w.el[25]).first > 10);
+        QVERIFY(darkAndLight(w.cmdlanth).first > 10);
+        QCOMPARE(w.Label17->palette().color(QPalette::WindowText), QColor(Qt::black));
     }
 
     void menuOpensTheDialogModalOverTheMainWindow()

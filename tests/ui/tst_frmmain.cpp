@@ -7,6 +7,7 @@
 #include "propfixture.h"
 #include "preferences.h"
 #include "profile.h"
+#include "programstyle.h"
 #include "scrambled.h"
 #include "testfolder.h"
 
@@ -36,6 +37,10 @@ class TestFrmMain : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The program's font, whose widths the chart's labels were drawn for: a label too narrow for
+    // its text in another font grows to it.
+    void initTestCase() { QApplication::setFont(programFont()); }
+
     void startUpMakesWorkingCopiesAndCloseRemovesThem()
     {
         test::TestFolder folder;

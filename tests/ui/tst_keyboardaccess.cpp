@@ -2,6 +2,8 @@
 // Enter and Space; every window's Tab order and accelerators; the names that accessibility
 // reports for the windows and their controls.
 
+#include "chartzoom.h"
+#include "chartzoomer.h"
 #include "clickablelabel.h"
 #include "colourbutton.h"
 #include "colours.h"
@@ -11,7 +13,6 @@
 #include "frmgraph.h"
 #include "frmmolwt.h"
 #include "propfixture.h"
-#include "twips.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -209,18 +210,24 @@ private Q_SLOTS:
     void chartFocusScrollsIntoView_data()
     {
         QTest::addColumn<QSize>("size");
-        QTest::newRow("small window") << QSize(300, 200);
-        QTest::newRow("half a 1280 x 800 screen, as at device-pixel ratio 2") << QSize(640, 400);
-        QTest::newRow("a short scroll down does") << QSize(700, 420);
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("small window") << QSize(300, 200) << 100;
+        QTest::newRow("half a 1280 x 800 screen, as at device-pixel ratio 2") << QSize(640, 400) << 100;
+        QTest::newRow("a short scroll down does") << QSize(700, 420) << 100;
+        QTest::newRow("zoomed out in a small window") << QSize(300, 200) << 50;
+        QTest::newRow("twice the size in a maximised window") << QSize(1280, 1024) << 200;
+        QTest::newRow("four times the size") << QSize(1280, 1024) << 400;
     }
 
     void chartFocusScrollsIntoView()
     {
         QFETCH(QSize, size);
+        QFETCH(int, zoom);
         Session s;
         QVERIFY(s.started);
         s.main->resize(size);
         showActive(s.main.get());
+        s.main->chartZoom()->choose(zoom);
         const auto inView = [&](QWidget *b) {
             const QRect shown(0, 0, s.main->vs->x(), s.main->hs->y());
             return shown.contains(b->geometry().translated(s.main->f->pos()));
@@ -230,8 +237,7 @@ private Q_SLOTS:
         for (int i = 0; i < 114; ++i) {
             QWidget *focused = QApplication::focusWidget();
             QVERIFY2(inView(focused), qPrintable(accessibleText(focused)));
-            QCOMPARE(s.main->f->pos(), QPoint(-twips::toPixels(s.main->hs->value()),
-                                              -twips::toPixels(s.main->vs->value())));
+            QCOMPARE(s.main->f->pos(), chartzoom::scrolledTo(s.main->hs->value(), s.main->vs->value(), zoom));
             QTest::keyClick(focused, Qt::Key_Tab);
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
@@ -380,11 +386,18 @@ private Q_SLOTS:
         frmColor w;
         showActive(&w);
         checkUnique(accelerators(w.findChildren<QWidget *>()), w.windowTitle());
-        const QList<QWidget *> round = tabRound(w.clr[0]);
+        // The dialog opens on the first row; Tab runs down the rows, then to the buttons.
+        QCOMPARE(QApplication::focusWidget(), w.clr[0]);
+        QList<QWidget *> round{w.clr[0]};
+        for (int i = 0; i < 7; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            round << QApplication::focusWidget();
+        }
         QCOMPARE(round, (QList<QWidget *>{w.clr[0], w.clr[1], w.clr[2], w.clr[3], w.clr[4], w.cmdOK,
                                           w.cmdcancel, w.cmdReset}));
+        QCOMPARE(tabRound(w.clr[0]), round);
         checkNamed(&w, round);
-        QCOMPARE(accessibleText(w.clr[3]), QStringLiteral("Metalloids"));
+        QCOMPARE(accessibleText(w.clr[3]), QStringLiteral("Metalloids colour: red 255, green 192, blue 128"));
         // Alt+R resets the swatches to the design colours.
         w.clr[1]->setColour(Qt::black);
         QTest::keyClick(&w, Qt::Key_R, Qt::AltModifier);

@@ -35,7 +35,6 @@ frmColor::frmColor(QWidget *parent)
 
         auto *swatch = new ColourButton(this);
         swatch->setGeometry(twips::rect(1200, top, 495, 255));
-        swatch->setAccessibleName(label->text());
         swatch->setToolTip(QStringLiteral("Choose the colour of %1").arg(label->text()));
         clr[size_t(i)] = swatch;
         connect(swatch, &ColourButton::clicked, this, [this, i] { clr_Click(i); });
@@ -53,6 +52,14 @@ frmColor::frmColor(QWidget *parent)
     connect(cmdcancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdReset, &QPushButton::clicked, this, &frmColor::cmdReset_Click);
 
+    // The rows from the top, then the buttons; the dialog opens on the first row.
+    QWidget *previous = clr[0];
+    for (QWidget *next : std::initializer_list<QWidget *>{clr[1], clr[2], clr[3], clr[4], cmdOK, cmdcancel, cmdReset}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    clr[0]->setFocus();
+
     Form_Load();
 }
 
@@ -63,8 +70,20 @@ void frmColor::Form_Load()
     m_customColours.fill(0);
     for (int i = 0; i < 5; ++i) {
         const quint32 colour = categorycolours::stored(i).value_or(categorycolours::defaultColour(i));
-        clr[size_t(i)]->setColour(fromBgr(colour));
+        showColour(i, fromBgr(colour));
     }
+}
+
+// A screen reader hears the swatch's category and its colour, as the sighted user sees it.
+void frmColor::showColour(int index, const QColor &colour)
+{
+    ColourButton *swatch = clr[size_t(index)];
+    swatch->setColour(colour);
+    swatch->setAccessibleName(QStringLiteral("%1 colour: red %2, green %3, blue %4")
+                                  .arg(QLatin1StringView(Names[index]))
+                                  .arg(colour.red())
+                                  .arg(colour.green())
+                                  .arg(colour.blue()));
 }
 
 qint64 frmColor::PickColor()
@@ -81,7 +100,7 @@ void frmColor::clr_Click(int index)
 {
     const qint64 colour = PickColor();
     if (colour != -1)
-        clr[size_t(index)]->setColour(fromBgr(quint32(colour)));
+        showColour(index, fromBgr(quint32(colour)));
 }
 
 void frmColor::cmdOK_Click()
@@ -98,7 +117,7 @@ void frmColor::cmdOK_Click()
 void frmColor::cmdReset_Click()
 {
     for (int i = 0; i < 5; ++i)
-        clr[size_t(i)]->setColour(fromBgr(categorycolours::defaultColour(i)));
+        showColour(i, fromBgr(categorycolours::defaultColour(i)));
 }
 
 } // namespace velmora

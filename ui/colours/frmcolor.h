@@ -39,6 +39,7 @@ private:
     void clr_Click(int index);
     void cmdOK_Click();
     void cmdReset_Click();
+    void showColour(int index, const QColor &colour);
 
     CustomColours m_customColours{};
 };

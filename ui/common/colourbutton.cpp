@@ -1,5 +1,7 @@
 #include "colourbutton.h"
 
+#include "colours.h"
+
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
@@ -27,27 +29,36 @@ QSize ColourButton::sizeHint() const
     return {fm.horizontalAdvance(text()) + 12, fm.height() * 2 + 8};
 }
 
+void ColourButton::setZoom(int percent)
+{
+    if (m_zoom == percent)
+        return;
+    m_zoom = percent;
+    update();
+}
+
 void ColourButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const QRect r = rect();
     const bool down = isDown() || isChecked();
     p.fillRect(r, m_colour);
+    // The design's one-pixel lines and two-pixel margins, at the zoom.
+    const int stroke = qMax(1, qRound(m_zoom / 100.0));
+    const int margin = qMax(1, qRound(2 * m_zoom / 100.0));
 
     // A raised bevel, sunken while pressed.
     const QColor light = m_colour.lighter(150);
     const QColor dark = m_colour.darker(170);
-    p.setPen(down ? dark : light);
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(down ? light : dark);
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
+    p.fillRect(QRect(r.left(), r.top(), r.width(), stroke), down ? dark : light);
+    p.fillRect(QRect(r.left(), r.top(), stroke, r.height()), down ? dark : light);
+    p.fillRect(QRect(r.left(), r.bottom() - stroke + 1, r.width(), stroke), down ? light : dark);
+    p.fillRect(QRect(r.right() - stroke + 1, r.top(), stroke, r.height()), down ? light : dark);
 
-    QRect textRect = r.adjusted(2, 2, -2, -2);
+    QRect textRect = r.adjusted(margin, margin, -margin, -margin);
     if (down)
-        textRect.translate(1, 1);
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        textRect.translate(stroke, stroke);
+    p.setPen(isEnabled() ? readableTextOn(m_colour) : palette().color(QPalette::Disabled, QPalette::ButtonText));
     if (m_laidOut != text() || m_laidOutFont != font()) {
         // Laid out once per caption, not at every paint: 114 of these paint together.
         m_laidOut = text();
@@ -76,10 +87,10 @@ void ColourButton::paintEvent(QPaintEvent *)
 
     if (hasFocus()) {
         // Black dashes on a white line show on every background colour, at every pixel ratio.
-        const QRect frame = r.adjusted(2, 2, -3, -3);
-        p.setPen(QPen(Qt::white, 1));
+        const QRect frame = r.adjusted(margin, margin, -margin - stroke, -margin - stroke);
+        p.setPen(QPen(Qt::white, stroke));
         p.drawRect(frame);
-        QPen dashes(Qt::black, 1);
+        QPen dashes(Qt::black, stroke);
         dashes.setDashPattern({2, 2});
         p.setPen(dashes);
         p.drawRect(frame);

@@ -8,9 +8,10 @@
 
 namespace velmora {
 
-// A push button drawn in a background colour of its own, whatever the desktop theme. A caption of
-// several blank-separated words puts its last word on a second line (an element button's
-// "26          Fe" shows 26 above Fe).
+// A push button drawn in a background colour of its own, whatever the desktop theme, its caption
+// in black or white, whichever reads better on that colour. A caption of several blank-separated
+// words puts its last word on a second line (an element button's "26          Fe" shows 26 above
+// Fe).
 class ColourButton final : public QAbstractButton
 {
     Q_OBJECT
@@ -22,6 +23,10 @@ public:
     QColor colour() const;
     void setColour(const QColor &colour);
 
+    // Draws the bevel, the margins and the focus frame at a zoom in per cent (100 by default); the
+    // caption follows the font.
+    void setZoom(int percent);
+
     QSize sizeHint() const override;
 
 protected:
@@ -29,6 +34,7 @@ protected:
 
 private:
     QColor m_colour = Qt::lightGray;
+    int m_zoom = 100;
     // The caption's two lines as last laid out, and what they were laid out from.
     std::array<QStaticText, 2> m_lines;
     QString m_laidOut;

@@ -26,6 +26,10 @@ QColor background(const QWidget *control);
 // A push button drawn by the style with its face in the colour (0x00BBGGRR).
 QPushButton *colouredButton(const QString &caption, quint32 bgr, QWidget *parent);
 
+// Black or white, whichever contrasts more with the background (WCAG relative luminance), so
+// that a caption stays readable on any colour the user chooses.
+QColor readableTextOn(const QColor &background);
+
 // Sets the text colour of a label or button.
 void setForeground(QWidget *control, const QColor &colour);
 

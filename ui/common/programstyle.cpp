@@ -2,10 +2,19 @@
 
 #include "deferredicon.h"
 
+#include <QFont>
 #include <QPointer>
 #include <QStyleFactory>
 
 namespace velmora {
+
+QFont programFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    return font;
+}
 
 ProgramStyle::ProgramStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))

@@ -2,7 +2,13 @@
 
 #include <QProxyStyle>
 
+class QFont;
+
 namespace velmora {
+
+// The program's font: a sans-serif with the narrow metrics the chart's columns were drawn for,
+// the desktop's own sans-serif standing in where it is missing.
+QFont programFont();
 
 // The program's widget style: Fusion, except that the overflow buttons of menu bars and tool bars
 // get their pictures when first shown. Every menu bar asks for its overflow button's icon when it

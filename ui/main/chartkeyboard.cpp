@@ -1,8 +1,9 @@
 #include "chartkeyboard.h"
 
+#include "chartzoom.h"
+#include "chartzoomer.h"
 #include "colourbutton.h"
 #include "frmmain.h"
-#include "twips.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -25,6 +26,7 @@ ChartKeyboard::ChartKeyboard(frmmain &window)
     , m_viewport(window.f->parentWidget())
     , m_hs(window.hs)
     , m_vs(window.vs)
+    , m_zoom(window.chartZoom())
 {
     QList<QAbstractButton *> buttons(window.el.begin(), window.el.end());
     buttons << window.cmdlanth << window.cmdact;
@@ -160,13 +162,15 @@ void ChartKeyboard::scrollIntoView(const QWidget *button) const
     const int shownHeight = qMin(m_viewport->height(), m_hs->isVisible() ? m_hs->y() : m_viewport->height());
     if (shownWidth <= 0 || shownHeight <= 0)
         return;
-    // In twips within the table, like the scroll bars' values.
+    // In twips of the design within the table, like the scroll bars' values.
     const QRect cell = button->geometry();
-    const auto place = [](QScrollBar *bar, int start, int length, int shown, int margin) {
-        const int end = twips::fromPixels(start + length);
-        const int first = twips::fromPixels(start) - margin;
+    const int percent = m_zoom->percent();
+    const auto place = [percent](QScrollBar *bar, int start, int length, int shown, int margin) {
+        const auto twips = [percent](int pixels) { return qRound(chartzoom::toTwips(pixels, percent)); };
+        const int end = twips(start + length);
+        const int first = twips(start) - margin;
         const int last = end + margin;
-        const int visible = twips::fromPixels(shown);
+        const int visible = twips(shown);
         int value = bar->value();
         if (last > value + visible)
             value = last - visible;

@@ -9,13 +9,15 @@ class QWidget;
 
 namespace velmora {
 
+class ChartZoomer;
 class frmmain;
 
 // Keyboard use of the chart. The arrow keys move the focus between the buttons by their place in
 // the chart (the two placeholders included): Left and Right along the row, Up and Down to the
 // same column of the nearest row that has one there, else to the nearest button of the next row.
 // Home and End go to the first and the last element, Enter and Return press like Space. Tab runs
-// through the buttons row by row, and the table scrolls to keep the focused button in view.
+// through the buttons row by row, and the table scrolls to keep the focused button in view, at
+// any zoom.
 class ChartKeyboard final : public QObject
 {
     Q_OBJECT
@@ -47,6 +49,7 @@ private:
     QWidget *m_viewport;
     QScrollBar *m_hs;
     QScrollBar *m_vs;
+    const ChartZoomer *m_zoom;
 };
 
 } // namespace velmora

@@ -3,8 +3,12 @@
 #include "artwork.h"
 #include "categorycolours.h"
 #include "chartkeyboard.h"
+#include "chartlayout.h"
 #include "chartnames.h"
+#include "chartpanels.h"
 #include "charttable.h"
+#include "chartzoom.h"
+#include "chartzoomer.h"
 #include "colourbutton.h"
 #include "colours.h"
 #include "desktopactions.h"
@@ -30,7 +34,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -44,51 +47,6 @@ using File = ProgramFolder::File;
 const char TagProperty[] = "tag";
 
 void setTag(QWidget *w, int code) { w->setProperty(TagProperty, QString::number(code)); }
-
-// The table `f`: a white panel that draws the arrow lines under its controls.
-class ChartPanel final : public QWidget
-{
-public:
-    explicit ChartPanel(QWidget *parent)
-        : QWidget(parent)
-    {
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setPen(QPen(Qt::black, 1));
-        const auto px = [](int t) { return t / double(twips::PerPixel); };
-        for (const chart::Line &l : chart::ArrowLines)
-            p.drawLine(QPointF(px(l.x1), px(l.y1)), QPointF(px(l.x2), px(l.y2)));
-    }
-};
-
-// The legend frame: its own dark red face and white caption, which no category colour replaces.
-class LegendFrame final : public QWidget
-{
-public:
-    explicit LegendFrame(QWidget *parent)
-        : QWidget(parent)
-    {
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), fromBgr(chart::LegendBackground));
-        const QFontMetrics fm = fontMetrics();
-        const int captionMid = fm.height() / 2;
-        p.setPen(fromBgr(chart::LegendCaptionColour));
-        p.drawRect(QRect(1, captionMid, width() - 3, height() - captionMid - 2));
-        const QString caption = QStringLiteral("Legend");
-        const QRect text(8, 0, fm.horizontalAdvance(caption) + 6, fm.height());
-        p.fillRect(text, fromBgr(chart::LegendBackground));
-        p.drawText(text, Qt::AlignCenter, caption);
-    }
-};
 
 // A palette colour given to the window reaches every child that sets none of its own; the menu bar
 // and the scroll bars carry no category and keep the desktop's colours whatever the background.
@@ -124,6 +82,7 @@ frmmain::frmmain(QWidget *parent)
     vs->setParent(client);
 
     buildChart();
+    m_zoom = new ChartZoomer(*this);
     buildMenu();
     new ChartKeyboard(*this);
     chartnames::describe(*this);
@@ -158,31 +117,33 @@ frmmain::~frmmain() { delete m_properties; }
 
 void frmmain::buildChart()
 {
-    f->setGeometry(twips::rect(0, 0, chart::TableWidth, chart::TableHeight));
     setTag(f, 0);
-
-    Image1->setGeometry(twips::rect(chart::TitleLeft, chart::TitleTop, chart::TitleWidth,
-                                    chart::TitleHeight));
-
     for (int n = 1; n <= elements::Count; ++n) {
         auto *button = new ColourButton(f);
-        const QPoint at = elements::buttonPosition(n);
-        button->setGeometry(twips::rect(at.x(), at.y(), elements::ButtonWidth, elements::ButtonHeight));
         button->setText(elements::caption(n));
         setTag(button, int(elements::category(n)));
         el[size_t(n - 1)] = button;
         connect(button, &ColourButton::clicked, this, [this, n] { el_Click(n - 1); });
     }
     cmdlanth->setText(QStringLiteral("57  to 71"));
-    cmdlanth->setGeometry(twips::rect(chart::LanthanideLeft, chart::LanthanideTop,
-                                      elements::ButtonWidth, elements::ButtonHeight));
     cmdact->setText(QStringLiteral("89   to 103"));
-    cmdact->setGeometry(twips::rect(chart::ActinideLeft, chart::ActinideTop,
-                                    elements::ButtonWidth, elements::ButtonHeight));
     for (ColourButton *placeholder : {cmdlanth, cmdact})
         setTag(placeholder, int(elements::Category::Metal));
     connect(cmdlanth, &ColourButton::clicked, this, &frmmain::cmdlanth_Click);
     connect(cmdact, &ColourButton::clicked, this, &frmmain::cmdact_Click);
+
+    for (const chart::LegendLabel &row : chart::LegendLabels) {
+        auto *label = new QLabel(QString::fromLatin1(row.caption), Frame2);
+        label->setObjectName(QString::fromLatin1(row.name));
+        label->setAlignment(Qt::AlignCenter);
+        setTag(label, row.category);
+        QLabel **slot = row.category == 1 ? &Label17
+                        : row.category == 2 ? &Label18
+                        : row.category == 3 ? &Label1
+                                             : &Label19;
+        *slot = label;
+    }
+    chartlayout::placeControls(*this, 100);
 }
 
 void frmmain::buildLabels()
@@ -195,28 +156,11 @@ void frmmain::buildLabels()
     for (size_t i = 0; i < chart::ColLabels.size(); ++i) {
         const chart::ColLabel &row = chart::ColLabels[i];
         auto *label = new QLabel(QString::fromLatin1(row.caption), f);
-        label->setFont(labelFont(font(), row.style));
         label->setAlignment(row.centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
-        label->setGeometry(QRect(twips::point(row.left, row.top), measured->size(i)));
         setTag(label, 0);
         col[i] = label;
     }
-
-    Frame2->setGeometry(twips::rect(chart::LegendLeft, chart::LegendTop, chart::LegendWidth,
-                                    chart::LegendHeight));
-    for (const chart::LegendLabel &row : chart::LegendLabels) {
-        auto *label = new QLabel(QString::fromLatin1(row.caption), Frame2);
-        label->setObjectName(QString::fromLatin1(row.name));
-        label->setAlignment(Qt::AlignCenter);
-        label->setGeometry(twips::rect(row.left, row.top, chart::LegendLabelWidth,
-                                       chart::LegendLabelHeight));
-        setTag(label, row.category);
-        QLabel **slot = row.category == 1 ? &Label17
-                        : row.category == 2 ? &Label18
-                        : row.category == 3 ? &Label1
-                                             : &Label19;
-        *slot = label;
-    }
+    chartlayout::placeLabels(*this, 100, [measured](size_t i) { return measured->size(i); });
 }
 
 void frmmain::buildMenu()
@@ -346,12 +290,18 @@ void frmmain::paintTagged(ColourSource source)
     for (QWidget *control : findChildren<QWidget *>()) {
         bool ok = false;
         const int code = control->property(TagProperty).toString().toInt(&ok);
-        if (ok && code >= 0 && code <= 4 && colours[size_t(code)])
-            setBackground(control, *colours[size_t(code)]);
+        if (!ok || code < 0 || code > 4 || !colours[size_t(code)])
+            continue;
+        setBackground(control, *colours[size_t(code)]);
+        // The legend's captions, like the buttons' own, stay readable on the category's colour.
+        if (code != 0 && qobject_cast<QLabel *>(control))
+            setForeground(control, readableTextOn(*colours[size_t(code)]));
     }
     if (colours[0])
         setBackground(this, *colours[0]);
 }
+
+ChartZoomer *frmmain::chartZoom() const { return m_zoom; }
 
 QString frmmain::helpFile() const { return m_helpFile; }
 
@@ -441,14 +391,16 @@ void frmmain::Timer1_Timer()
     setForeground(col[chart::ActinidesLabel], Qt::black);
 }
 
-void frmmain::hs_Change(int value) { f->move(-twips::toPixels(value), f->y()); }
+// The values are twips of the design: at any zoom they move the chart as they do at 100%.
+void frmmain::hs_Change(int value) { f->move(chartzoom::scrolledTo(value, 0, m_zoom->percent()).x(), f->y()); }
 
-void frmmain::vs_Change(int value) { f->move(f->x(), -twips::toPixels(value)); }
+void frmmain::vs_Change(int value) { f->move(f->x(), chartzoom::scrolledTo(0, value, m_zoom->percent()).y()); }
 
 void frmmain::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     applyResizeRule();
+    m_zoom->refit();
 }
 
 // The scroll bars follow the window's outer size. A value the window system would refuse (a

@@ -16,6 +16,7 @@ class QTimer;
 
 namespace velmora {
 
+class ChartZoomer;
 class ColourButton;
 class frmmolwt;
 class frmprop;
@@ -88,6 +89,9 @@ public:
     QAction *mnucont = nullptr;
     QAction *mnuabout = nullptr;
 
+    // The chart's zoom: the keys and the wheel that change it, and the zoom it is drawn at.
+    ChartZoomer *chartZoom() const;
+
     // The application's help file, named at start-up.
     QString helpFile() const;
 
@@ -124,6 +128,7 @@ private:
     void find_Click();
     void mnumolwt_Click();
 
+    ChartZoomer *m_zoom = nullptr;
     InstanceLock m_instance;
     QString m_helpFile;
     QPointer<frmprop> m_properties;

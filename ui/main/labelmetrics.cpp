@@ -1,28 +1,42 @@
 #include "labelmetrics.h"
 
-#include "twips.h"
-
 #include <QFontMetrics>
 #include <QImage>
 
 namespace velmora {
 
-QFont labelFont(const QFont &base, chart::LabelStyle style)
+QFont zoomedFont(QFont font, int percent)
+{
+    if (percent == 100)
+        return font;
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * percent / 100.0);
+    else
+        font.setPixelSize(qMax(1, qRound(font.pixelSize() * percent / 100.0)));
+    return font;
+}
+
+QFont labelFont(const QFont &base, chart::LabelStyle style, int percent)
 {
     QFont font = base;
     switch (style) {
     case chart::LabelStyle::Plain:
-        break;
+        return zoomedFont(font, percent);
     case chart::LabelStyle::Heading:
-        font.setPointSizeF(12);
+        font.setPointSizeF(12 * percent / 100.0);
         font.setBold(true);
         break;
     case chart::LabelStyle::Italic:
-        font.setPointSizeF(9.75);
+        font.setPointSizeF(9.75 * percent / 100.0);
         font.setItalic(true);
         break;
     }
     return font;
+}
+
+QSize textBox(const QFontMetrics &metrics, const QString &text)
+{
+    return {metrics.horizontalAdvance(text) + 1, metrics.height()};
 }
 
 // The thread gets the font as its description, so that it builds fonts of its own and shares no
@@ -63,11 +77,7 @@ void LabelMetrics::measure()
     device.setDotsPerMeterY(dotsPerMetre);
     for (size_t i = 0; i < chart::ColLabels.size(); ++i) {
         const chart::ColLabel &row = chart::ColLabels[i];
-        const QFontMetrics metrics(labelFont(base, row.style), &device);
-        const int width = row.width > 0
-                              ? twips::toPixels(row.width)
-                              : metrics.horizontalAdvance(QString::fromLatin1(row.caption)) + 1;
-        m_sizes[i] = QSize(width, metrics.height());
+        m_sizes[i] = textBox(QFontMetrics(labelFont(base, row.style), &device), QString::fromLatin1(row.caption));
     }
 }
 

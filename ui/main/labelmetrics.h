@@ -3,6 +3,7 @@
 #include "charttable.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QWidget>
 #include <QSize>
 #include <QString>
@@ -12,8 +13,14 @@
 
 namespace velmora {
 
-// The chart's `col` labels in their style over the window's font.
-QFont labelFont(const QFont &base, chart::LabelStyle style);
+// The font at a zoom in per cent: its size scaled, whether given in points or in pixels.
+QFont zoomedFont(QFont font, int percent);
+
+// The chart's `col` labels in their style over the window's font, at a zoom in per cent.
+QFont labelFont(const QFont &base, chart::LabelStyle style, int percent = 100);
+
+// The box a label's text needs: its width and one pixel, by the height of a line.
+QSize textBox(const QFontMetrics &metrics, const QString &text);
 
 // The box each `col` label needs for its text. Measuring text is most of the cost of building the
 // window: the first measurement loads the font database and each of the three styles loads a
@@ -33,8 +40,7 @@ public:
     // measured over.
     bool holdsFor(const QWidget &window) const;
 
-    // The box of label i: its width in the chart's table, or its text's width and one pixel, by
-    // the height of a line. Waits for the measurements.
+    // The box that the text of label i needs (textBox) at 100%. Waits for the measurements.
     QSize size(size_t i);
 
 private:
