@@ -1,6 +1,8 @@
 // The calculator: one token (113 symbol reads), "Cu S O4", and a full 32,767-character formula of
 // one-letter tokens, each beside the same number of bare stat() calls of the data file, the floor
-// of a read that must notice a changed file.
+// of a read that must notice a changed file. Then formulas written without blanks: one token
+// ("C6H12O6", "Al2(SO4)3": 113 symbol reads and one weight read an element), a token that reads
+// neither way, and 32,767 characters as one token and as tokens of water.
 #include "elements.h"
 #include "molecularweight.h"
 #include "programfolder.h"
@@ -34,12 +36,11 @@ Folder &folder()
     return f;
 }
 
-QString longFormula()
+// `piece` repeated to 32,767 characters, the last one cut.
+QString longFormula(const QString &piece)
 {
-    QString formula;
-    while (formula.size() + 2 <= 32767)
-        formula += QStringLiteral("H ");
-    formula += QLatin1Char('H');
+    QString formula = piece.repeated(32767 / piece.size() + 1);
+    formula.truncate(32767);
     return formula;
 }
 
@@ -54,16 +55,18 @@ void stats(benchmark::State &state, long count)
     }
 }
 
-void OneToken(benchmark::State &state)
+void oneToken(benchmark::State &state, const QString &text)
 {
     folder();
     const molwt::Reader read = molwt::elementData();
     for (auto _ : state) {
-        QString token = QStringLiteral("Fe");
+        QString token = text;
         float total = 0;
         benchmark::DoNotOptimize(molwt::AddTokenWeight(token, total, read));
     }
 }
+
+void OneToken(benchmark::State &state) { oneToken(state, QStringLiteral("Fe")); }
 BENCHMARK(OneToken)->Unit(benchmark::kMicrosecond);
 
 void Stats113(benchmark::State &state) { stats(state, 113); }
@@ -78,19 +81,38 @@ void CopperSulphate(benchmark::State &state)
 }
 BENCHMARK(CopperSulphate)->Unit(benchmark::kMicrosecond);
 
-void LongFormula(benchmark::State &state)
+void longFormula(benchmark::State &state, const QString &piece)
 {
     folder();
     const molwt::Reader read = molwt::elementData();
-    const QString formula = longFormula();
+    const QString formula = longFormula(piece);
     for (auto _ : state)
         benchmark::DoNotOptimize(molwt::calculate(formula, read));
 }
+
+void LongFormula(benchmark::State &state) { longFormula(state, QStringLiteral("H ")); }
 BENCHMARK(LongFormula)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same number of stat() calls as the long formula's reads: 16,384 tokens of 113 reads.
 void LongFormulaStats(benchmark::State &state) { stats(state, 16384L * 113); }
 BENCHMARK(LongFormulaStats)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void TokenWithoutBlanks(benchmark::State &state) { oneToken(state, QStringLiteral("C6H12O6")); }
+BENCHMARK(TokenWithoutBlanks)->Unit(benchmark::kMicrosecond);
+
+void TokenWithBrackets(benchmark::State &state) { oneToken(state, QStringLiteral("Al2(SO4)3")); }
+BENCHMARK(TokenWithBrackets)->Unit(benchmark::kMicrosecond);
+
+void TokenNotRecognised(benchmark::State &state) { oneToken(state, QStringLiteral("Xx")); }
+BENCHMARK(TokenNotRecognised)->Unit(benchmark::kMicrosecond);
+
+// One token of 32,767 characters: "C6H12O6" over and over.
+void LongFormulaWithoutBlanks(benchmark::State &state) { longFormula(state, QStringLiteral("C6H12O6")); }
+BENCHMARK(LongFormulaWithoutBlanks)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// 8,192 tokens of water, each read without blanks.
+void LongFormulaOfWaters(benchmark::State &state) { longFormula(state, QStringLiteral("H2O ")); }
+BENCHMARK(LongFormulaOfWaters)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -1,6 +1,6 @@
 // Formula weighing on any text, over a small in-memory table: no crash; the total stays a
 // finite, non-negative single-precision number (every weight here is positive and a count can
-// carry no sign); no token fails more than once.
+// carry no sign); no token fails more than once, nor both fails and goes unrecognised.
 #include "molecularweight.h"
 
 #include <QString>
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const molwt::Calculation got = molwt::calculate(formula, read);
     if (!std::isfinite(got.total) || got.total < 0.0f)
         std::abort();
-    if (got.failures.size() > formula.count(QLatin1Char(' ')) + 1)
+    if (got.failures.size() + got.unrecognised.size() > formula.count(QLatin1Char(' ')) + 1)
         std::abort();
     return 0;
 }

@@ -11,7 +11,7 @@ class QPushButton;
 namespace velmora {
 
 // The molecular weight calculator: a modeless tool window that weighs a formula typed as element
-// symbols with counts ("Cu S O4"). While it is open, the main window's element buttons type their
+// symbols with counts ("Cu S O4"), or written without blanks ("CuSO4*5H2O"). While it is open, the main window's element buttons type their
 // symbols into the formula instead of opening the properties window. Destroyed when closed.
 class frmmolwt final : public QDialog
 {
@@ -38,6 +38,9 @@ public:
     QLineEdit *const Text1;
     QLabel *const lblMolwt;
     QLabel *const lblDisplay;
+    // Under the total: the tokens the calculation did not recognise, cut to two lines; the whole
+    // list is the label's accessible description, and its tooltip as far as a screen holds it.
+    QLabel *const lblNotRecognised;
     QPushButton *const cmdcalculate;
     QPushButton *const cmdclose;
     QPushButton *const cmdguidelines;
@@ -51,6 +54,7 @@ private:
     void cmdcalculate_Click();
     void cmdguidelines_Click();
     void setDisplay(const QString &text);
+    void setNotRecognised(const QStringList &tokens);
 
     molwt::Reader m_read;
 };
