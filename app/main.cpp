@@ -15,12 +15,7 @@ int main(int argc, char *argv[])
     // Lets the desktop match the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
     QApplication::setStyle(new velmora::ProgramStyle);
-    // A sans-serif with the narrow metrics the chart's 40-pixel columns were drawn for; the
-    // desktop's own sans-serif stands in where it is missing.
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    QApplication::setFont(font);
+    QApplication::setFont(velmora::programFont());
 
     // The start's file work needs no window: it runs while the window is built.
     velmora::StartupFiles files;

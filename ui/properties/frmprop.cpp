@@ -12,6 +12,7 @@
 #include "preferences.h"
 #include "profile.h"
 #include "programfolder.h"
+#include "proplayout.h"
 #include "textexport.h"
 #include "twips.h"
 
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTextBlock>
 
@@ -143,29 +145,6 @@ QLabel *makeLabel(QWidget *parent, const QString &text, const QFont &font, const
     return label;
 }
 
-void placeAutoSized(QLabel *label, int left, int top)
-{
-    label->move(twips::point(left, top));
-    label->adjustSize();
-}
-
-// A label that wraps in a box of the designed size. The design's widths were measured for a
-// narrower font: where the text needs more lines than the box was drawn for, the box widens to the
-// right, at most to `maxRight`, and never gets shorter than designed.
-void placeWrapped(QLabel *label, int left, int top, int width, int height, int lines, int maxRight)
-{
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const int fits = lines * label->fontMetrics().lineSpacing() + 2;
-    int w = twips::toPixels(width);
-    for (const QString &word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        w = qMax(w, label->fontMetrics().horizontalAdvance(word) + 2);
-    while (label->heightForWidth(w) > fits && w < twips::toPixels(maxRight - left))
-        ++w;
-    label->setGeometry(QRect(twips::point(left, top),
-                             QSize(w, qMax(twips::toPixels(height), label->heightForWidth(w)))));
-}
-
 void setTextColours(QWidget *w, const QColor &base, const QColor &text)
 {
     QPalette p = w->palette();
@@ -233,6 +212,7 @@ frmprop::frmprop(frmmain &mainWindow, QWidget *parent)
 
     connect(Timer1, &IntervalTimer::timeout, this, &frmprop::Timer1_Timer);
 
+    m_layout = std::make_unique<PropLayout>(*this, m_discoverers);
     QScreen *screen = mainWindow.screen() ? mainWindow.screen() : QGuiApplication::primaryScreen();
     if (screen)
         move(screen->availableGeometry().center() - rect().center());
@@ -327,9 +307,20 @@ void frmprop::buildOtherPage()
     lprop[Configuration]->move(twips::point(OtherValueLeft, 360));
     field(Discoverer);
     placeAutoSized(lab[Discoverer], 420, 960);
+    // The discoverers have a box of their own, which grows or scrolls, so that a long list never
+    // runs into the year.
+    m_discoverers = new QScrollArea(page);
+    m_discoverers->setGeometry(twips::rect(OtherValueLeft, 840, 1890, 675));
+    m_discoverers->setFrameShape(QFrame::NoFrame);
+    m_discoverers->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_discoverers->setAccessibleName(QStringLiteral("Discoverer"));
+    setTextColours(m_discoverers, Qt::white, fromBgr(ValueColour));
     lprop[Discoverer]->setWordWrap(true);
     lprop[Discoverer]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lprop[Discoverer]->setGeometry(twips::rect(OtherValueLeft, 840, 1890, 675));
+    m_discoverers->setWidget(lprop[Discoverer]);
+    // The frame's own shading shows through, as behind the other labels.
+    m_discoverers->viewport()->setAutoFillBackground(false);
+    lprop[Discoverer]->setAutoFillBackground(false);
     field(Year);
     placeWrapped(lab[Year], 480, 1320, 705, 435, 2, OtherValueLeft - 60);
     lprop[Year]->move(twips::point(OtherValueLeft, 1440));
@@ -389,10 +380,7 @@ void frmprop::Form_Load()
     for (int k = 1; k <= FieldCount; ++k)
         lprop[size_t(k)]->setText(elements::read(n, k, NoValue, 100));
     lprop[0]->setText(QString::number(n));
-    for (QLabel *label : lprop) {
-        if (!label->wordWrap())
-            label->adjustSize();
-    }
+    m_layout->arrange();
     setWindowTitle(QStringLiteral("Elemental Properties for ") + lprop[Name]->text());
 
     tcustom->setPlainText(notes::load(n));
