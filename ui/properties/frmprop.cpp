@@ -211,6 +211,7 @@ frmprop::frmprop(frmmain &mainWindow, QWidget *parent)
     buildButtonsAndMenu();
 
     connect(Timer1, &IntervalTimer::timeout, this, &frmprop::Timer1_Timer);
+    connect(Timer1, &IntervalTimer::tickingChanged, this, &frmprop::showCaption);
 
     m_layout = std::make_unique<PropLayout>(*this, m_discoverers);
     QScreen *screen = mainWindow.screen() ? mainWindow.screen() : QGuiApplication::primaryScreen();
@@ -356,11 +357,13 @@ void frmprop::buildButtonsAndMenu()
     mprevious = moptions->addAction(QStringLiteral("&Previous Element"));
     moptions->addSeparator();
     mnuSlide = moptions->addAction(QStringLiteral("&Slideshow"));
+    stopSlideshow = moptions->addAction(QStringLiteral("S&top Slideshow"));
     mwritetofile = moptions->addAction(QStringLiteral("&Write to File"));
     mclose = moptions->addAction(QStringLiteral("&Close"));
     connect(mnext, &QAction::triggered, this, &frmprop::mnext_Click);
     connect(mprevious, &QAction::triggered, this, &frmprop::mprevious_Click);
     connect(mnuSlide, &QAction::triggered, this, &frmprop::mnuSlide_Click);
+    connect(stopSlideshow, &QAction::triggered, this, &frmprop::stopSlideshow_Click);
     connect(mwritetofile, &QAction::triggered, this, &frmprop::mwritetofile_Click);
     connect(mclose, &QAction::triggered, this, &QWidget::close);
 }
@@ -381,7 +384,7 @@ void frmprop::Form_Load()
         lprop[size_t(k)]->setText(elements::read(n, k, NoValue, 100));
     lprop[0]->setText(QString::number(n));
     m_layout->arrange();
-    setWindowTitle(QStringLiteral("Elemental Properties for ") + lprop[Name]->text());
+    showCaption();
 
     tcustom->setPlainText(notes::load(n));
     tcustom->moveCursor(QTextCursor::Start);
@@ -505,6 +508,23 @@ void frmprop::mnuSlide_Click()
     Timer1->setEnabled(true);
     // A negative interval is refused and the pace stays as it was.
     Timer1->setInterval(interval);
+}
+
+// Back to a window where no slideshow has run.
+void frmprop::stopSlideshow_Click()
+{
+    Timer1->setInterval(0);
+    Timer1->setEnabled(false);
+}
+
+// The caption names the element, and says so while a slideshow runs (also when it waits at the
+// last element); only then can the slideshow be stopped from the menu.
+void frmprop::showCaption()
+{
+    const bool running = Timer1->isTicking();
+    setWindowTitle(QStringLiteral("Elemental Properties for ") + lprop[Name]->text()
+                   + (running ? QStringLiteral(" (slideshow)") : QString()));
+    stopSlideshow->setEnabled(running);
 }
 
 void frmprop::Timer1_Timer()

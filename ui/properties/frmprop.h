@@ -53,6 +53,8 @@ public:
     QAction *mnext = nullptr;
     QAction *mprevious = nullptr;
     QAction *mnuSlide = nullptr;
+    // Stops a running slideshow; enabled only while one runs.
+    QAction *stopSlideshow = nullptr;
     QAction *mwritetofile = nullptr;
     QAction *mclose = nullptr;
     IntervalTimer *Timer1 = nullptr;
@@ -86,6 +88,8 @@ private:
     void mprevious_Click();
     void mwritetofile_Click();
     void Timer1_Timer();
+    void stopSlideshow_Click();
+    void showCaption();
 
     frmmain &m_main;
     std::array<QLabel *, 14> m_units{};
