@@ -206,7 +206,7 @@ private Q_SLOTS:
     // through a shell.
     void wallpaper_data()
     {
-        QTest::addColumn<QByteArray>("desktop");
+        QTest::addColumn<QByteArray>("currentDesktop");
         QTest::addColumn<QStringList>("installed");
         QTest::addColumn<bool>("pictureThere");
         QTest::addColumn<QStringList>("expected"); // {path}: the picture's path, {uri}: its URI
@@ -238,7 +238,7 @@ private Q_SLOTS:
 
     void wallpaper()
     {
-        QFETCH(QByteArray, desktop);
+        QFETCH(QByteArray, currentDesktop);
         QFETCH(QStringList, installed);
         QFETCH(bool, pictureThere);
         QFETCH(QStringList, expected);
@@ -250,12 +250,12 @@ private Q_SLOTS:
         const QString picture = ProgramFolder::file(ProgramFolder::File::Wallpaper);
         if (pictureThere)
             folder.write(QStringLiteral("it's $(here) & \"there\"/Wallpaper.bmp"), "BM");
-        const Environment current("XDG_CURRENT_DESKTOP", desktop);
+        const Environment current("XDG_CURRENT_DESKTOP", currentDesktop);
         const Tools tools(folder);
         for (const QString &tool : installed)
             tools.add(tool, "exit 1");
-        Desktop stand;
-        stand.answer = [](const QString &, const QStringList &arguments) -> std::optional<ProcessResult> {
+        Desktop desktop;
+        desktop.answer = [](const QString &, const QStringList &arguments) -> std::optional<ProcessResult> {
             ProcessResult r{true, 0, {}};
             if (arguments.contains(QStringLiteral("-l")))
                 r.output = "/backdrop/screen0/monitorVirtual1/workspace0/color-style\n"
@@ -267,17 +267,17 @@ private Q_SLOTS:
         frmmain w;
         QVERIFY(w.mnuWallPaper->isEnabled());
         w.mnuWallPaper->trigger();
-        QTRY_COMPARE(stand.messages.size(), 1);
+        QTRY_COMPARE(desktop.messages.size(), 1);
         QStringList tried;
-        for (const Desktop::Command &c : stand.commands)
+        for (const Desktop::Command &c : desktop.commands)
             tried.append(commandLine(c));
         QString uri = QUrl::fromLocalFile(picture).toString(QUrl::FullyEncoded);
         uri.replace(QLatin1Char('\''), QStringLiteral("\\'"));
         for (QString &line : expected)
             line.replace(QStringLiteral("{path}"), picture).replace(QStringLiteral("{uri}"), uri);
         QCOMPARE(tried, expected);
-        QCOMPARE(stand.messages[0].icon, MessageIcon::Information);
-        QCOMPARE(stand.messages[0].text, QStringLiteral("Refresh your desktop to view the new WallPaper"));
+        QCOMPARE(desktop.messages[0].icon, MessageIcon::Information);
+        QCOMPARE(desktop.messages[0].text, QStringLiteral("Refresh your desktop to view the new WallPaper"));
         QVERIFY(w.mnuWallPaper->isEnabled());
     }
 
