@@ -11,6 +11,8 @@
 #include "wallpaper.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -18,7 +20,11 @@
 #include <QStyleFactory>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
+#include <optional>
+
+#include <signal.h>
 
 using namespace velmora;
 
@@ -46,23 +52,78 @@ public:
     {
         setDesktopOpener([this](QWidget *owner, const QString &address) { opened.append({owner, address}); });
         setMessageHandler([this](QWidget *, MessageIcon icon, const QString &text) { messages.append({icon, text}); });
-        setProcessRunner([this](const QString &program, const QStringList &arguments) {
+        ProcessRunner::setStandIn([this](const QString &program, const QStringList &arguments) {
             commands.append({program, arguments});
-            return answer ? answer(program, arguments) : ProcessResult{};
+            return answer ? answer(program, arguments) : std::optional<ProcessResult>(ProcessResult{});
         });
     }
     ~Desktop()
     {
         setDesktopOpener({});
         setMessageHandler({});
-        setProcessRunner({});
+        ProcessRunner::setStandIn({});
         setPrinterSource({});
     }
 
     QList<Opened> opened;
     QList<Shown> messages;
     QList<Command> commands;
-    std::function<ProcessResult(const QString &, const QStringList &)> answer;
+    ProcessRunner::StandIn answer;
+};
+
+// Sets an environment variable for one test; an empty value unsets it. The old value comes back.
+class Environment
+{
+public:
+    Environment(const char *name, const QByteArray &value)
+        : m_name(name)
+        , m_had(qEnvironmentVariableIsSet(name))
+        , m_old(qgetenv(name))
+    {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~Environment()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+    Q_DISABLE_COPY_MOVE(Environment)
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+// A folder of desktop tools of the test's own, alone on the PATH.
+class Tools
+{
+public:
+    explicit Tools(const test::TestFolder &folder)
+        : m_folder(folder.file(QStringLiteral("tools")))
+        , m_path("PATH", QFile::encodeName(m_folder))
+    {
+        QDir().mkpath(m_folder);
+    }
+    // A tool that runs script, a shell script's body.
+    void add(const QString &name, const QByteArray &script) const
+    {
+        QFile tool(m_folder + QLatin1Char('/') + name);
+        QVERIFY(tool.open(QIODevice::WriteOnly));
+        tool.write("#!/bin/sh\n" + script + '\n');
+        tool.close();
+        QVERIFY(tool.setPermissions(tool.permissions() | QFileDevice::ExeOwner));
+    }
+    QString folder() const { return m_folder; }
+
+private:
+    QString m_folder;
+    Environment m_path;
 };
 
 QString commandLine(const Desktop::Command &c) { return (QStringList{c.program} + c.arguments).join(QLatin1Char('|')); }
@@ -140,29 +201,46 @@ private Q_SLOTS:
         QCOMPARE(velmora::desktopUrl(address).toString(QUrl::FullyEncoded), url);
     }
 
+    // The desktop named by XDG_CURRENT_DESKTOP gets its own tool; another desktop, or none named,
+    // gets each tool installed. The picture's path reaches the tools as one argument, never
+    // through a shell.
     void wallpaper_data()
     {
+        QTest::addColumn<QByteArray>("currentDesktop");
+        QTest::addColumn<QStringList>("installed");
         QTest::addColumn<bool>("pictureThere");
-        QTest::addColumn<bool>("toolsThere");
         QTest::addColumn<QStringList>("expected"); // {path}: the picture's path, {uri}: its URI
-        QTest::newRow("no desktop tool installed") << true << false << QStringList{
-            QStringLiteral("gsettings|set|org.gnome.desktop.background|picture-uri|'{uri}'"),
-            QStringLiteral("plasma-apply-wallpaperimage|{path}"),
-            QStringLiteral("xfconf-query|-c|xfce4-desktop|-l")};
-        QTest::newRow("every tool installed") << true << true << QStringList{
-            QStringLiteral("gsettings|set|org.gnome.desktop.background|picture-uri|'{uri}'"),
-            QStringLiteral("gsettings|set|org.gnome.desktop.background|picture-uri-dark|'{uri}'"),
-            QStringLiteral("plasma-apply-wallpaperimage|{path}"),
+        const QStringList all = {QStringLiteral("gsettings"), QStringLiteral("plasma-apply-wallpaperimage"),
+                                 QStringLiteral("xfconf-query")};
+        const QStringList gnome = {QStringLiteral("gsettings|set|org.gnome.desktop.background|picture-uri|'{uri}'"),
+                                   QStringLiteral("gsettings|set|org.gnome.desktop.background|picture-uri-dark|'{uri}'")};
+        const QStringList xfce = {
             QStringLiteral("xfconf-query|-c|xfce4-desktop|-l"),
             QStringLiteral("xfconf-query|-c|xfce4-desktop|-p|/backdrop/screen0/monitorVirtual1/workspace0/last-image|-s|{path}"),
             QStringLiteral("xfconf-query|-c|xfce4-desktop|-p|/backdrop/screen0/monitorHDMI-1/workspace1/last-image|-s|{path}")};
-        QTest::newRow("picture missing") << false << true << QStringList{};
+        QTest::newRow("GNOME") << QByteArray("GNOME") << all << true << gnome;
+        QTest::newRow("GNOME after another name") << QByteArray("ubuntu:GNOME") << all << true << gnome;
+        QTest::newRow("Budgie, in lower case") << QByteArray("budgie") << all << true << gnome;
+        QTest::newRow("Cinnamon") << QByteArray("X-Cinnamon") << all << true << QStringList{
+            QStringLiteral("gsettings|set|org.cinnamon.desktop.background|picture-uri|'{uri}'"),
+            QStringLiteral("gsettings|set|org.cinnamon.desktop.background|picture-uri-dark|'{uri}'")};
+        QTest::newRow("KDE") << QByteArray("KDE") << all << true
+                             << QStringList{QStringLiteral("plasma-apply-wallpaperimage|{path}")};
+        QTest::newRow("XFCE") << QByteArray("XFCE") << all << true << xfce;
+        QTest::newRow("another desktop, two tools installed")
+            << QByteArray("MATE") << QStringList{QStringLiteral("xfconf-query"), QStringLiteral("gsettings")} << true
+            << gnome + xfce;
+        QTest::newRow("none named, Plasma installed") << QByteArray() << QStringList{QStringLiteral("plasma-apply-wallpaperimage")}
+                                                      << true << QStringList{QStringLiteral("plasma-apply-wallpaperimage|{path}")};
+        QTest::newRow("none named, none installed") << QByteArray() << QStringList{} << true << QStringList{};
+        QTest::newRow("picture missing") << QByteArray("GNOME") << all << false << QStringList{};
     }
 
     void wallpaper()
     {
+        QFETCH(QByteArray, currentDesktop);
+        QFETCH(QStringList, installed);
         QFETCH(bool, pictureThere);
-        QFETCH(bool, toolsThere);
         QFETCH(QStringList, expected);
         test::TestFolder folder(test::TestFolder::Data::None);
         // A folder name a shell or gsettings would misread if it were ever pasted into a command.
@@ -172,21 +250,24 @@ private Q_SLOTS:
         const QString picture = ProgramFolder::file(ProgramFolder::File::Wallpaper);
         if (pictureThere)
             folder.write(QStringLiteral("it's $(here) & \"there\"/Wallpaper.bmp"), "BM");
+        const Environment current("XDG_CURRENT_DESKTOP", currentDesktop);
+        const Tools tools(folder);
+        for (const QString &tool : installed)
+            tools.add(tool, "exit 1");
         Desktop desktop;
-        if (toolsThere) {
-            desktop.answer = [](const QString &, const QStringList &arguments) {
-                ProcessResult r{true, 0, {}};
-                if (arguments.contains(QStringLiteral("-l")))
-                    r.output = "/backdrop/screen0/monitorVirtual1/workspace0/color-style\n"
-                               "/backdrop/screen0/monitorVirtual1/workspace0/last-image\n"
-                               "/backdrop/screen0/monitorHDMI-1/workspace1/last-image\n"
-                               "/desktop-icons/style\n";
-                return r;
-            };
-        }
+        desktop.answer = [](const QString &, const QStringList &arguments) -> std::optional<ProcessResult> {
+            ProcessResult r{true, 0, {}};
+            if (arguments.contains(QStringLiteral("-l")))
+                r.output = "/backdrop/screen0/monitorVirtual1/workspace0/color-style\n"
+                           "/backdrop/screen0/monitorVirtual1/workspace0/last-image\n"
+                           "/backdrop/screen0/monitorHDMI-1/workspace1/last-image\n"
+                           "/desktop-icons/style\n";
+            return r;
+        };
         frmmain w;
         QVERIFY(w.mnuWallPaper->isEnabled());
         w.mnuWallPaper->trigger();
+        QTRY_COMPARE(desktop.messages.size(), 1);
         QStringList tried;
         for (const Desktop::Command &c : desktop.commands)
             tried.append(commandLine(c));
@@ -195,9 +276,75 @@ private Q_SLOTS:
         for (QString &line : expected)
             line.replace(QStringLiteral("{path}"), picture).replace(QStringLiteral("{uri}"), uri);
         QCOMPARE(tried, expected);
-        QCOMPARE(desktop.messages.size(), 1);
         QCOMPARE(desktop.messages[0].icon, MessageIcon::Information);
         QCOMPARE(desktop.messages[0].text, QStringLiteral("Refresh your desktop to view the new WallPaper"));
+        QVERIFY(w.mnuWallPaper->isEnabled());
+    }
+
+    // A real tool gets the picture's path as one argument, exactly as it stands.
+    void wallpaperToolGetsThePathWhole()
+    {
+        test::TestFolder folder(test::TestFolder::Data::None);
+        const QString programFolder = folder.file(QStringLiteral("it's $(here) & \"there\""));
+        QVERIFY(QDir().mkpath(programFolder));
+        ProgramFolder::setPath(programFolder);
+        folder.write(QStringLiteral("it's $(here) & \"there\"/Wallpaper.bmp"), "BM");
+        const Environment current("XDG_CURRENT_DESKTOP", "KDE");
+        const Tools tools(folder);
+        const QString log = folder.file(QStringLiteral("arguments"));
+        tools.add(QStringLiteral("plasma-apply-wallpaperimage"),
+                  "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + QFile::encodeName(log) + "'");
+        Desktop desktop;
+        ProcessRunner::setStandIn({});
+        frmmain w;
+        w.mnuWallPaper->trigger();
+        QTRY_COMPARE(desktop.messages.size(), 1);
+        QCOMPARE(folder.read(QStringLiteral("arguments")),
+                 QFile::encodeName(ProgramFolder::file(ProgramFolder::File::Wallpaper)) + '\n');
+    }
+
+    // A tool that hangs holds up nothing: the window goes on, with a busy pointer and the command
+    // not offered twice, until the time limit ends the tool and the message comes as always.
+    void aHangingWallpaperToolIsGivenUp()
+    {
+        test::TestFolder folder(test::TestFolder::Data::None);
+        ProgramFolder::setPath(folder.path());
+        folder.write(QStringLiteral("Wallpaper.bmp"), "BM");
+        const Environment current("XDG_CURRENT_DESKTOP", "GNOME");
+        const Tools tools(folder);
+        const QString started = folder.file(QStringLiteral("started"));
+        tools.add(QStringLiteral("gsettings"), "echo $$ >> '" + QFile::encodeName(started) + "'\nexec /bin/sleep 30");
+        Desktop desktop;
+        ProcessRunner::setStandIn({});
+        frmmain w;
+        QElapsedTimer clock;
+        clock.start();
+        w.mnuWallPaper->trigger();
+        QVERIFY(desktop.messages.isEmpty());
+        QVERIFY(!w.mnuWallPaper->isEnabled());
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+
+        // The event loop turns while the tool sleeps.
+        QTRY_VERIFY(folder.read(QStringLiteral("started")).endsWith('\n'));
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        ticker.start(20);
+        QTRY_VERIFY(ticks >= 10);
+        QVERIFY(desktop.messages.isEmpty());
+        w.mnuWallPaper->trigger();
+
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.messages.size(), 1, wallpaper::Setter::TimeLimitMs + 5000);
+        // A coarse timer may end up to a twentieth early.
+        QVERIFY2(clock.elapsed() >= wallpaper::Setter::TimeLimitMs * 9 / 10, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(desktop.messages[0].text, QStringLiteral("Refresh your desktop to view the new WallPaper"));
+        const QList<QByteArray> pids = folder.read(QStringLiteral("started")).trimmed().split('\n');
+        QCOMPARE(pids.size(), 1); // one run: the second click found the command not offered
+        QCOMPARE(::kill(pid_t(pids[0].toInt()), 0), -1);
+        QCOMPARE(errno, ESRCH);
+        QVERIFY(w.mnuWallPaper->isEnabled());
+        QVERIFY(!QGuiApplication::overrideCursor());
     }
 
     void gvariantString_data()

@@ -2,6 +2,7 @@
 #include "description.h"
 #include "elements.h"
 #include "preferences.h"
+#include "programstyle.h"
 #include "propfixture.h"
 #include "textexport.h"
 
@@ -48,6 +49,9 @@ class TestFrmProp : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The window's size is designed for the program's font.
+    void initTestCase() { QApplication::setFont(programFont()); }
+
     void showsTheElementClicked()
     {
         Session s;

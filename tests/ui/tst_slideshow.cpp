@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 
 #include <new>
 #include <stdexcept>
@@ -70,7 +71,44 @@ private Q_SLOTS:
         QVERIFY(w->Timer1->isEnabled());
         QCOMPARE(w->Timer1->interval(), interval);
         QCOMPARE(w->Timer1->isTicking(), interval > 0);
+        // The caption and the Options menu tell whether it runs.
+        QCOMPARE(w->windowTitle(), QStringLiteral("Elemental Properties for Iron")
+                                       + (interval > 0 ? QStringLiteral(" (slideshow)") : QString()));
+        QCOMPARE(w->stopSlideshow->isEnabled(), interval > 0);
         QVERIFY(s.log.messages.isEmpty());
+    }
+
+    // Running, and still when it waits at the last element, the caption says so; "Stop
+    // Slideshow" stops it there and then, as if none had run.
+    void aRunningSlideshowShowsAndStops()
+    {
+        Session s;
+        QVERIFY(s.started);
+        frmprop *w = s.open(110);
+        const QList<QAction *> items = w->moptions->actions();
+        QCOMPARE(items.indexOf(w->stopSlideshow), items.indexOf(w->mnuSlide) + 1);
+        QCOMPARE(w->stopSlideshow->text(), QStringLiteral("S&top Slideshow"));
+        QVERIFY(!w->stopSlideshow->isEnabled());
+        test::InputAnswers box;
+        box.answer = QStringLiteral("1");
+        w->mnuSlide_Click();
+        QTRY_COMPARE(s.main->elclick, qint16(112));
+        QTest::qWait(10);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Elemental Properties for Ununbium (slideshow)"));
+        QVERIFY(w->stopSlideshow->isEnabled());
+
+        w->mprevious->trigger();
+        w->stopSlideshow->trigger();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Elemental Properties for Unununium"));
+        QVERIFY(!w->stopSlideshow->isEnabled());
+        QCOMPARE(w->Timer1->interval(), 0);
+        QTest::qWait(20);
+        QCOMPARE(s.main->elclick, qint16(111));
+        // A negative answer now keeps the interval of 0: nothing runs.
+        box.answer = QStringLiteral("-5");
+        w->mnuSlide_Click();
+        QVERIFY(!w->Timer1->isTicking());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Elemental Properties for Unununium"));
     }
 
     void aNegativeFirstAnswerNeverTicks()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QProxyStyle>
 
 class QFont;
@@ -23,5 +24,9 @@ public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
 };
+
+// The program's font: a sans-serif with the narrow metrics the chart's 40-pixel columns were drawn
+// for, at the windows' default size; the desktop's own sans-serif stands in where it is missing.
+QFont programFont();
 
 } // namespace velmora

@@ -18,7 +18,7 @@ namespace {
 
 using File = ProgramFolder::File;
 
-// A busy pointer while the desktop's tools or the printer are at work.
+// A busy pointer while the printer is at work.
 class BusyCursor
 {
 public:
@@ -33,7 +33,9 @@ public:
 DesktopActions::DesktopActions(frmmain *main)
     : QObject(main)
     , m_main(main)
+    , m_wallpaper(new wallpaper::Setter(this))
 {
+    connect(m_wallpaper, &wallpaper::Setter::finished, this, &DesktopActions::wallpaperSet);
     const std::pair<QAction *, void (DesktopActions::*)()> commands[] = {
         {main->mnuprint, &DesktopActions::mnuprint_Click},
         {main->mnuWallPaper, &DesktopActions::mnuWallPaper_Click},
@@ -45,6 +47,12 @@ DesktopActions::DesktopActions(frmmain *main)
         action->setEnabled(true);
         connect(action, &QAction::triggered, this, handler);
     }
+}
+
+DesktopActions::~DesktopActions()
+{
+    if (m_wallpaper->isRunning())
+        QGuiApplication::restoreOverrideCursor();
 }
 
 void DesktopActions::mnuprint_Click()
@@ -62,14 +70,22 @@ void DesktopActions::mnuprint_Click()
     }
 }
 
-// The desktop is told whatever comes of it: which desktop took the picture, if any, shows only
-// on the desktop itself.
+// The desktop's tool runs while the window goes on working; the command is not offered again
+// until it is done.
 void DesktopActions::mnuWallPaper_Click()
 {
-    {
-        BusyCursor busy;
-        wallpaper::setDesktopWallpaper(ProgramFolder::file(File::Wallpaper));
-    }
+    if (!m_wallpaper->start(ProgramFolder::file(File::Wallpaper), qEnvironmentVariable("XDG_CURRENT_DESKTOP")))
+        return;
+    m_main->mnuWallPaper->setEnabled(false);
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+}
+
+// The user is told whatever came of it, in time or not: which desktop took the picture, if any,
+// shows only on the desktop itself.
+void DesktopActions::wallpaperSet()
+{
+    QGuiApplication::restoreOverrideCursor();
+    m_main->mnuWallPaper->setEnabled(true);
     showMessage(m_main, MessageIcon::Information,
                 QStringLiteral("Refresh your desktop to view the new WallPaper"));
 }

@@ -5,6 +5,9 @@
 namespace velmora {
 
 class frmmain;
+namespace wallpaper {
+class Setter;
+}
 
 // The main-menu commands that reach outside the program: the help and the tabular view opened on
 // the desktop, a mail to the maker, the desktop wallpaper, and the print of the chart. Enables and
@@ -15,6 +18,7 @@ class DesktopActions final : public QObject
 
 public:
     explicit DesktopActions(frmmain *main);
+    ~DesktopActions() override;
     Q_DISABLE_COPY_MOVE(DesktopActions)
 
 private:
@@ -23,8 +27,10 @@ private:
     void mnutab_Click();
     void mnuhlp_Click();
     void mnucont_Click();
+    void wallpaperSet();
 
     frmmain *const m_main;
+    wallpaper::Setter *const m_wallpaper;
 };
 
 } // namespace velmora

@@ -13,6 +13,7 @@
 #include "preferences.h"
 #include "profile.h"
 #include "programfolder.h"
+#include "proplayout.h"
 #include "textexport.h"
 #include "twips.h"
 
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTextBlock>
 
@@ -144,29 +146,6 @@ QLabel *makeLabel(QWidget *parent, const QString &text, const QFont &font, const
     return label;
 }
 
-void placeAutoSized(QLabel *label, int left, int top)
-{
-    label->move(twips::point(left, top));
-    label->adjustSize();
-}
-
-// A label that wraps in a box of the designed size. The design's widths were measured for a
-// narrower font: where the text needs more lines than the box was drawn for, the box widens to the
-// right, at most to `maxRight`, and never gets shorter than designed.
-void placeWrapped(QLabel *label, int left, int top, int width, int height, int lines, int maxRight)
-{
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const int fits = lines * label->fontMetrics().lineSpacing() + 2;
-    int w = twips::toPixels(width);
-    for (const QString &word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        w = qMax(w, label->fontMetrics().horizontalAdvance(word) + 2);
-    while (label->heightForWidth(w) > fits && w < twips::toPixels(maxRight - left))
-        ++w;
-    label->setGeometry(QRect(twips::point(left, top),
-                             QSize(w, qMax(twips::toPixels(height), label->heightForWidth(w)))));
-}
-
 void setTextColours(QWidget *w, const QColor &base, const QColor &text)
 {
     QPalette p = w->palette();
@@ -233,7 +212,9 @@ frmprop::frmprop(frmmain &mainWindow, QWidget *parent)
     buildButtonsAndMenu();
 
     connect(Timer1, &IntervalTimer::timeout, this, &frmprop::Timer1_Timer);
+    connect(Timer1, &IntervalTimer::tickingChanged, this, &frmprop::showCaption);
 
+    m_layout = std::make_unique<PropLayout>(*this, m_discoverers);
     QScreen *screen = mainWindow.screen() ? mainWindow.screen() : QGuiApplication::primaryScreen();
     if (screen)
         move(screen->availableGeometry().center() - rect().center());
@@ -328,9 +309,20 @@ void frmprop::buildOtherPage()
     lprop[Configuration]->move(twips::point(OtherValueLeft, 360));
     field(Discoverer);
     placeAutoSized(lab[Discoverer], 420, 960);
+    // The discoverers have a box of their own, which grows or scrolls, so that a long list never
+    // runs into the year.
+    m_discoverers = new QScrollArea(page);
+    m_discoverers->setGeometry(twips::rect(OtherValueLeft, 840, 1890, 675));
+    m_discoverers->setFrameShape(QFrame::NoFrame);
+    m_discoverers->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_discoverers->setAccessibleName(QStringLiteral("Discoverer"));
+    setTextColours(m_discoverers, Qt::white, fromBgr(ValueColour));
     lprop[Discoverer]->setWordWrap(true);
     lprop[Discoverer]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lprop[Discoverer]->setGeometry(twips::rect(OtherValueLeft, 840, 1890, 675));
+    m_discoverers->setWidget(lprop[Discoverer]);
+    // The frame's own shading shows through, as behind the other labels.
+    m_discoverers->viewport()->setAutoFillBackground(false);
+    lprop[Discoverer]->setAutoFillBackground(false);
     field(Year);
     placeWrapped(lab[Year], 480, 1320, 705, 435, 2, OtherValueLeft - 60);
     lprop[Year]->move(twips::point(OtherValueLeft, 1440));
@@ -366,11 +358,13 @@ void frmprop::buildButtonsAndMenu()
     mprevious = moptions->addAction(QStringLiteral("&Previous Element"));
     moptions->addSeparator();
     mnuSlide = moptions->addAction(QStringLiteral("&Slideshow"));
+    stopSlideshow = moptions->addAction(QStringLiteral("S&top Slideshow"));
     mwritetofile = moptions->addAction(QStringLiteral("&Write to File"));
     mclose = moptions->addAction(QStringLiteral("&Close"));
     connect(mnext, &QAction::triggered, this, &frmprop::mnext_Click);
     connect(mprevious, &QAction::triggered, this, &frmprop::mprevious_Click);
     connect(mnuSlide, &QAction::triggered, this, &frmprop::mnuSlide_Click);
+    connect(stopSlideshow, &QAction::triggered, this, &frmprop::stopSlideshow_Click);
     connect(mwritetofile, &QAction::triggered, this, &frmprop::mwritetofile_Click);
     connect(mclose, &QAction::triggered, this, &QWidget::close);
 }
@@ -390,11 +384,8 @@ void frmprop::Form_Load()
     for (int k = 1; k <= FieldCount; ++k)
         lprop[size_t(k)]->setText(elements::read(n, k, NoValue, 100));
     lprop[0]->setText(QString::number(n));
-    for (QLabel *label : lprop) {
-        if (!label->wordWrap())
-            label->adjustSize();
-    }
-    setWindowTitle(QStringLiteral("Elemental Properties for ") + lprop[Name]->text());
+    m_layout->arrange();
+    showCaption();
 
     tcustom->setPlainText(notes::load(n));
     tcustom->moveCursor(QTextCursor::Start);
@@ -518,6 +509,23 @@ void frmprop::mnuSlide_Click()
     Timer1->setEnabled(true);
     // A negative interval is refused and the pace stays as it was.
     Timer1->setInterval(interval);
+}
+
+// Back to a window where no slideshow has run.
+void frmprop::stopSlideshow_Click()
+{
+    Timer1->setInterval(0);
+    Timer1->setEnabled(false);
+}
+
+// The caption names the element, and says so while a slideshow runs (also when it waits at the
+// last element); only then can the slideshow be stopped from the menu.
+void frmprop::showCaption()
+{
+    const bool running = Timer1->isTicking();
+    setWindowTitle(QStringLiteral("Elemental Properties for ") + lprop[Name]->text()
+                   + (running ? QStringLiteral(" (slideshow)") : QString()));
+    stopSlideshow->setEnabled(running);
 }
 
 void frmprop::Timer1_Timer()

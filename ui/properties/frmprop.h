@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QAction;
 class QGroupBox;
@@ -11,10 +12,12 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 
 namespace velmora {
 
 class IntervalTimer;
+class PropLayout;
 class frmmain;
 
 // The properties window: one element's values, its description and the user's note on three
@@ -50,6 +53,8 @@ public:
     QAction *mnext = nullptr;
     QAction *mprevious = nullptr;
     QAction *mnuSlide = nullptr;
+    // Stops a running slideshow; enabled only while one runs.
+    QAction *stopSlideshow = nullptr;
     QAction *mwritetofile = nullptr;
     QAction *mclose = nullptr;
     IntervalTimer *Timer1 = nullptr;
@@ -83,10 +88,14 @@ private:
     void mprevious_Click();
     void mwritetofile_Click();
     void Timer1_Timer();
+    void stopSlideshow_Click();
+    void showCaption();
 
     frmmain &m_main;
     std::array<QLabel *, 14> m_units{};
     QLabel *m_cubed = nullptr;
+    QScrollArea *m_discoverers = nullptr;
+    std::unique_ptr<PropLayout> m_layout;
     bool m_closed = false;
 };
 

@@ -34,10 +34,13 @@ bool IntervalTimer::isTicking() const { return m_timer.isActive(); }
 // A QTimer of interval 0 would fire at every pass of the event loop; here 0 means stopped.
 void IntervalTimer::apply()
 {
+    const bool was = m_timer.isActive();
     if (m_enabled && m_interval > 0)
         m_timer.start(m_interval);
     else
         m_timer.stop();
+    if (m_timer.isActive() != was)
+        Q_EMIT tickingChanged(m_timer.isActive());
 }
 
 } // namespace velmora

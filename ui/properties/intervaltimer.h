@@ -26,6 +26,8 @@ public:
 
 Q_SIGNALS:
     void timeout();
+    // The timer starts or stops ticking, whichever of its settings made it.
+    void tickingChanged(bool ticking);
 
 private:
     void apply();
