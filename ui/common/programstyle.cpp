@@ -34,12 +34,4 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption *option
     });
 }
 
-QFont programFont()
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    return font;
-}
-
 } // namespace velmora

@@ -3,12 +3,10 @@
 #include <QFont>
 #include <QProxyStyle>
 
-class QFont;
-
 namespace velmora {
 
-// The program's font: a sans-serif with the narrow metrics the chart's columns were drawn for,
-// the desktop's own sans-serif standing in where it is missing.
+// The program's font: a sans-serif with the narrow metrics the chart's 40-pixel columns were drawn
+// for, at the windows' default size; the desktop's own sans-serif stands in where it is missing.
 QFont programFont();
 
 // The program's widget style: Fusion, except that the overflow buttons of menu bars and tool bars
@@ -24,9 +22,5 @@ public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
 };
-
-// The program's font: a sans-serif with the narrow metrics the chart's 40-pixel columns were drawn
-// for, at the windows' default size; the desktop's own sans-serif stands in where it is missing.
-QFont programFont();
 
 } // namespace velmora
