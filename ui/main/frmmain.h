@@ -1,5 +1,6 @@
 #pragma once
 
+#include "instancechannel.h"
 #include "instancelock.h"
 #include "labelmetrics.h"
 
@@ -35,12 +36,20 @@ public:
     ~frmmain() override;
     Q_DISABLE_COPY_MOVE(frmmain)
 
-    // The start-up sequence: claims the program folder, decodes the element data into its
-    // working copies, loads the tooltips and paints the colours. On failure it has told the user
-    // why and returns false, and the program ends. The file work may have been started before
-    // the window was built; without it, it is started here.
+    // The start-up sequence: claims the data folder, decodes the element data into its working
+    // copies, loads the tooltips and paints the colours. On failure it has told the user why and
+    // returns false, and the program ends. The file work may have been started before the window
+    // was built; without it, it is started here.
     bool Form_Load();
     bool Form_Load(StartupFiles &files);
+
+    // After Form_Load gave false: the data folder belongs to a running copy, which has come to
+    // the front, and nothing went wrong; this start ends quietly.
+    bool startHandedOver() const;
+
+    // Brings the main window, an open properties window and a dialog waiting for an answer to
+    // the front: what a later start asks of the running copy.
+    void raiseWindows();
 
     // The current element: 0 until a command sets it.
     qint16 elclick = 0;
@@ -125,6 +134,9 @@ private:
     void mnumolwt_Click();
 
     InstanceLock m_instance;
+    // After the lock: it goes first, while its socket is still this copy's to remove.
+    InstanceChannel m_channel;
+    bool m_handedOver = false;
     QString m_helpFile;
     QPointer<frmprop> m_properties;
     QPointer<frmmolwt> m_molwt;
