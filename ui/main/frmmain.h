@@ -47,10 +47,6 @@ public:
     // the front, and nothing went wrong; this start ends quietly.
     bool startHandedOver() const;
 
-    // Brings the main window, an open properties window and a dialog waiting for an answer to
-    // the front: what a later start asks of the running copy.
-    void raiseWindows();
-
     // The current element: 0 until a command sets it.
     qint16 elclick = 0;
 
@@ -118,6 +114,9 @@ private:
     // Closes the modeless windows through their normal close (the properties window keeps its
     // note that way) before the program ends.
     void closeOwnedWindows();
+    // Brings the main window, an open properties window and a dialog waiting for an answer to
+    // the front: what a later start asks of the running copy.
+    void raiseWindows();
 
     void el_Click(int index);
     void cmdlanth_Click();
