@@ -36,12 +36,12 @@ InstanceChannel::InstanceChannel() = default;
 
 InstanceChannel::~InstanceChannel() { close(); }
 
+// The notifier's connection names the channel it was made for: it stays behind, and goes.
 InstanceChannel::InstanceChannel(InstanceChannel &&other) noexcept
     : m_fd(std::exchange(other.m_fd, -1))
     , m_path(std::exchange(other.m_path, QString()))
-    , m_notifier(std::move(other.m_notifier))
-    , m_onRequest(std::move(other.m_onRequest))
 {
+    other.m_notifier.reset();
 }
 
 InstanceChannel &InstanceChannel::operator=(InstanceChannel &&other) noexcept
@@ -50,8 +50,7 @@ InstanceChannel &InstanceChannel::operator=(InstanceChannel &&other) noexcept
         close();
         m_fd = std::exchange(other.m_fd, -1);
         m_path = std::exchange(other.m_path, QString());
-        m_notifier = std::move(other.m_notifier);
-        m_onRequest = std::move(other.m_onRequest);
+        other.m_notifier.reset();
     }
     return *this;
 }

@@ -32,7 +32,8 @@ public:
     bool listen(const QString &path, QString *reason = nullptr);
 
     // Calls onRequest on context's thread whenever later starts have connected. Connections
-    // made before this are answered too.
+    // made before this are answered too. The channel stays where it is from then on: a moved
+    // channel no longer serves.
     void serve(QObject *context, std::function<void()> onRequest);
 
     // Stops listening and removes the socket. Call it before the lock is released: afterwards
