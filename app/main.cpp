@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     fontConfig.wait();
     velmora::frmmain window;
     if (!window.Form_Load(files))
-        return 1;
+        return window.startHandedOver() ? 0 : 1;
     window.showMaximized();
     return app.exec();
 }

@@ -43,7 +43,7 @@ inline constexpr int ButtonHeight = 495;
 // onto the second line; the symbol is always the caption's last blank-separated word.
 QString caption(int n);
 
-// One read of element data from the working copy "zarth.per" in the program folder.
+// One read of element data from the working copy "zarth.per" in the data folder.
 QString read(const QString &section, int key, const QString &defaultValue, int bufferSize);
 QString read(int element, int key, const QString &defaultValue, int bufferSize);
 // The same from the working copy at workingCopy.

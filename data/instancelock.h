@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-// One running copy per program folder: the copy that holds the lock owns the working copies.
+// One running copy per data folder: the copy that holds the lock owns the working copies.
 // The lock is an flock() on a file, so the system drops it when the process ends in any way.
 class InstanceLock final
 {

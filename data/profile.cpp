@@ -528,6 +528,19 @@ std::optional<QByteArray> edit(const QByteArray &text, QByteArrayView rawSection
     return out;
 }
 
+namespace {
+
+std::mutex lockFileMutex;
+QByteArray lockFile;
+
+QByteArray chosenLockFile()
+{
+    std::lock_guard guard(lockFileMutex);
+    return lockFile;
+}
+
+} // namespace
+
 bool writeBytes(const QString &path, QByteArrayView section, QByteArrayView key,
                 std::optional<QByteArrayView> value)
 {
@@ -536,7 +549,9 @@ bool writeBytes(const QString &path, QByteArrayView section, QByteArrayView key,
     const QByteArray folder = slash < 0 ? QByteArray(".") : native.left(qMax<qsizetype>(slash, 1));
     // One lock file per folder, not one beside every file written: the writes of a folder take
     // turns, and the folder holds one hidden file instead of a ".lock" beside each export.
-    const QByteArray lockPath = folder + "/.profile.lock";
+    QByteArray lockPath = chosenLockFile();
+    if (lockPath.isEmpty())
+        lockPath = folder + "/.profile.lock";
     const int lockFd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (lockFd < 0)
         return false;
@@ -620,6 +635,12 @@ bool write(const QString &path, const QString &section, const QString &key,
         return writeBytes(path, section.toUtf8(), key.toUtf8(), std::nullopt);
     const QByteArray bytes = value->toUtf8();
     return writeBytes(path, section.toUtf8(), key.toUtf8(), QByteArrayView(bytes));
+}
+
+void setLockFile(const QString &path)
+{
+    std::lock_guard guard(lockFileMutex);
+    lockFile = QFile::encodeName(path);
 }
 
 void clearCache()

@@ -33,8 +33,8 @@
 //  - what cannot be stored so that it reads back is refused, not cut: a value, section or key
 //    holding CR or LF, a key holding "=", an empty key, or a key starting with "[" or ";".
 //    A refused or failed write returns false and leaves the file as it was;
-//  - the write is crash-safe: under a lock file (".profile.lock" in the file's folder, shared by
-//    every profile file there) the file is re-read, edited,
+//  - the write is crash-safe: under a lock file (the one set by setLockFile(), else
+//    ".profile.lock" in the file's folder, shared by every profile file there) the file is re-read, edited,
 //    written to a temporary file in the same folder (path + ".tmp"), flushed to disk and renamed
 //    over the original, which keeps its permissions. Nothing is written when nothing changes.
 //
@@ -69,6 +69,11 @@ std::optional<QByteArray> edit(const QByteArray &text, QByteArrayView section, Q
 // The pure lookup behind readBytes, on a file's text (no cache, no cut): the raw value with its
 // quotes stripped, or std::nullopt when the section or key is missing.
 std::optional<QByteArray> lookup(const QByteArray &text, QByteArrayView section, QByteArrayView key);
+
+// The lock file that every write takes its turn under, wherever the file written lies, so that
+// the program leaves no lock in the folders of the user's own files (the exports). Empty, the
+// default: ".profile.lock" in the folder of each file written.
+void setLockFile(const QString &path);
 
 // Forgets every cached file; the next read of each path reads it from disk.
 void clearCache();

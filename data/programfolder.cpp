@@ -1,19 +1,24 @@
 #include "programfolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <array>
 
 namespace velmora {
 namespace {
 
-constexpr int FileCount = int(ProgramFolder::File::Lock) + 1;
+constexpr int FileCount = int(ProgramFolder::File::EarlierNotes) + 1;
 
-// The folder and every file path, worked out once: the windows name a file at every read, and
-// the executable's folder does not move while the program runs.
+// The folders and every file path, worked out once: the windows name a file at every read, and
+// none of these folders moves while the program runs. The documents folder is the exception.
 struct Paths {
-    QString overridden;
-    QString folder;
+    ProgramFolder::Folders overridden;
+    QString program;
+    QString data;
+    QString earlier;
     std::array<QString, FileCount> files;
 };
 
@@ -23,22 +28,92 @@ Paths &paths()
     return p;
 }
 
-} // namespace
-
-QString ProgramFolder::path()
+QString defaultProgramFolder()
 {
-    Paths &p = paths();
-    if (p.folder.isEmpty())
-        p.folder = p.overridden.isEmpty() ? QCoreApplication::applicationDirPath() : p.overridden;
-    return p.folder;
+    const QString executable = QCoreApplication::applicationDirPath();
+    if (QFileInfo::exists(executable + QLatin1Char('/') + ProgramFolder::fileName(ProgramFolder::File::ZarthSource)))
+        return executable;
+    const QString installed =
+        QDir::cleanPath(executable + QLatin1Char('/') + QLatin1StringView(VELMORA_INSTALLED_PROGRAM_DIR));
+    // Neither: the start-up names the missing data in the executable's folder, where a build
+    // puts it.
+    return QFileInfo(installed).isDir() ? installed : executable;
 }
 
-void ProgramFolder::setPath(const QString &folder)
+QString defaultDocumentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // Qt names ~/Documents even where the desktop has none; no folder is made for an export.
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+QString orDefault(const QString &overridden, QString (*fallback)())
+{
+    return overridden.isEmpty() ? fallback() : overridden;
+}
+
+} // namespace
+
+QString ProgramFolder::path(Folder folder)
 {
     Paths &p = paths();
-    p.overridden = folder;
-    p.folder.clear();
-    p.files = {};
+    switch (folder) {
+    case Folder::Program:
+        if (p.program.isEmpty())
+            p.program = orDefault(p.overridden.program, defaultProgramFolder);
+        return p.program;
+    case Folder::Data:
+        if (p.data.isEmpty()) {
+            p.data = orDefault(p.overridden.data, [] {
+                return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                       + QStringLiteral("/velmora");
+            });
+        }
+        return p.data;
+    case Folder::Documents:
+        return orDefault(p.overridden.documents, defaultDocumentsFolder);
+    case Folder::Earlier:
+        if (p.earlier.isEmpty()) {
+            p.earlier = orDefault(p.overridden.earlier, [] {
+                return QDir::homePath() + QStringLiteral("/.local/lib/velmora");
+            });
+        }
+        return p.earlier;
+    }
+    return {};
+}
+
+void ProgramFolder::setPath(const QString &folder) { setPaths({folder, folder, folder, folder}); }
+
+void ProgramFolder::setPaths(const Folders &folders)
+{
+    Paths &p = paths();
+    p = Paths{};
+    p.overridden = folders;
+}
+
+ProgramFolder::Folder ProgramFolder::folderOf(File file)
+{
+    switch (file) {
+    case File::ZarthSource:
+    case File::PropSource:
+    case File::Help:
+    case File::TabView:
+    case File::Wallpaper:
+        return Folder::Program;
+    case File::Zarth:
+    case File::Prop:
+    case File::Notes:
+    case File::Lock:
+    case File::ProfileLock:
+    case File::Channel:
+        return Folder::Data;
+    case File::EarlierNotes:
+        return Folder::Earlier;
+    }
+    return Folder::Data;
 }
 
 QString ProgramFolder::fileName(File file)
@@ -46,13 +121,16 @@ QString ProgramFolder::fileName(File file)
     switch (file) {
     case File::ZarthSource: return QStringLiteral("zarthen.per");
     case File::PropSource: return QStringLiteral("propen.per");
-    case File::Zarth: return QStringLiteral("zarth.per");
-    case File::Prop: return QStringLiteral("prop.per");
-    case File::Notes: return QStringLiteral("cd.txt");
     case File::Help: return QStringLiteral("Velmora Help.html");
     case File::TabView: return QStringLiteral("tabview.html");
     case File::Wallpaper: return QStringLiteral("Wallpaper.bmp");
+    case File::Zarth: return QStringLiteral("zarth.per");
+    case File::Prop: return QStringLiteral("prop.per");
+    case File::Notes: return QStringLiteral("cd.txt");
     case File::Lock: return QStringLiteral(".velmora.lock");
+    case File::ProfileLock: return QStringLiteral(".profile.lock");
+    case File::Channel: return QStringLiteral(".velmora.socket");
+    case File::EarlierNotes: return QStringLiteral("cd.txt");
     }
     return {};
 }
@@ -61,8 +139,13 @@ QString ProgramFolder::file(File file)
 {
     QString &cached = paths().files[size_t(file)];
     if (cached.isEmpty())
-        cached = path() + QLatin1Char('/') + fileName(file);
+        cached = path(folderOf(file)) + QLatin1Char('/') + fileName(file);
     return cached;
+}
+
+QString ProgramFolder::document(const QString &name)
+{
+    return path(Folder::Documents) + QLatin1Char('/') + name;
 }
 
 } // namespace velmora

@@ -4,29 +4,55 @@
 
 namespace velmora {
 
-// The program folder holds the executable and every file the program reads or writes. Every file
-// name the program uses is built here.
+// Where the program's files live: the one place that builds their paths.
+//
+// - The program folder holds what the build makes (the scrambled element data, the help, the
+//   tabular view, the wallpaper picture) and is only read: it may be read-only, as under /usr.
+//   It is the executable's folder when that holds the scrambled data (a build folder, run as
+//   built), else the installed data folder beside the executable's ("../share/velmora").
+// - The data folder is the user's own, $XDG_DATA_HOME/velmora (by default
+//   ~/.local/share/velmora): everything the program writes while it runs lives there.
+// - The documents folder receives the exports: the desktop's documents folder when it exists,
+//   else the home folder. It is looked up at every call: it may be made while the program runs.
+// - The earlier program folder is that of an earlier per-user install, ~/.local/lib/velmora,
+//   which kept the notes beside the executable; it is only read, for its notes.
 class ProgramFolder final
 {
 public:
+    enum class Folder { Program, Data, Documents, Earlier };
+
     enum class File {
-        ZarthSource, // "zarthen.per": scrambled element properties
-        PropSource,  // "propen.per": scrambled descriptions
-        Zarth,       // "zarth.per": working copy of the element properties
-        Prop,        // "prop.per": working copy of the descriptions
-        Notes,       // "cd.txt": the user's notes
-        Help,        // "Velmora Help.html"
-        TabView,     // "tabview.html"
-        Wallpaper,   // "Wallpaper.bmp"
-        Lock,        // ".velmora.lock": held while a copy of the program runs in this folder
+        ZarthSource,  // "zarthen.per": scrambled element properties (program folder)
+        PropSource,   // "propen.per": scrambled descriptions (program folder)
+        Help,         // "Velmora Help.html" (program folder)
+        TabView,      // "tabview.html" (program folder)
+        Wallpaper,    // "Wallpaper.bmp" (program folder)
+        Zarth,        // "zarth.per": working copy of the element properties (data folder)
+        Prop,         // "prop.per": working copy of the descriptions (data folder)
+        Notes,        // "cd.txt": the user's notes (data folder)
+        Lock,         // ".velmora.lock": held while a copy of the program runs (data folder)
+        ProfileLock,  // ".profile.lock": the turns of the profile writes (data folder)
+        Channel,      // ".velmora.socket": where a later start reaches the running copy (data folder)
+        EarlierNotes, // "cd.txt" of an earlier per-user install (earlier program folder)
     };
 
-    // The executable's folder, unless a test set another.
-    static QString path();
-    static void setPath(const QString &folder);
-
+    static QString path(Folder folder = Folder::Program);
+    static Folder folderOf(File file);
     static QString fileName(File file);
     static QString file(File file);
+    // A document the user asked for, in the documents folder; name is a plain file name.
+    static QString document(const QString &name);
+
+    // Tests and benchmarks: every folder at this one folder, or each at its own. An empty path
+    // brings back the folder's default.
+    struct Folders {
+        QString program;
+        QString data;
+        QString documents;
+        QString earlier;
+    };
+    static void setPath(const QString &folder);
+    static void setPaths(const Folders &folders);
 
 private:
     ProgramFolder() = delete;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "instancechannel.h"
 #include "instancelock.h"
 #include "scrambled.h"
 
@@ -9,38 +10,52 @@
 
 namespace velmora {
 
-// The file work of a start: claiming the program folder, decoding the element data into its
-// working copies and checking that every element has a name and a symbol. None of it needs a
-// window, so it runs on a thread of its own while the window is built; the window's load step
-// waits for it and reports what went wrong.
+// The file work of a start: making the data folder, claiming it, opening the channel that later
+// starts reach this copy by, carrying over the notes of an earlier install, decoding the element
+// data into its working copies and checking that every element has a name and a symbol. None of
+// it needs a window, so it runs on a thread of its own while the window is built; the window's
+// load step waits for it and reports what went wrong.
+//
+// A start that fails after claiming the folder removes the working copies again: none is left
+// behind, nor one that an earlier run left. A start that finds the folder claimed by a running
+// copy touches nothing there and asks that copy to come to the front.
 class StartupFiles final
 {
 public:
     struct Outcome {
         InstanceLock::Result lock = InstanceLock::Result::Failed;
-        QString lockReason;  // why the lock file could not be opened
+        QString lockReason;  // why the data folder could not be made or its lock file opened
+        // With the lock held elsewhere: the running copy took the request to come to the front.
+        bool handedOver = false;
         DecodeResult decode; // ok once both working copies are written; not tried without the lock
         bool sourceFailed = false; // decode.file is a source that could not be read
         // The first element with no name or symbol in the decoded data; 0 when none.
         int damagedElement = 0;
     };
 
-    // Starts the work in the program folder. Every path is taken here, on the caller's thread, so
-    // the work shares nothing with the rest of the program until wait() returns.
+    // Starts the work. Every path is taken here, on the caller's thread, so the work shares
+    // nothing with the rest of the program until wait() returns.
     StartupFiles();
     ~StartupFiles();
     Q_DISABLE_COPY_MOVE(StartupFiles)
 
-    // Waits for the work; the lock, when acquired, passes to the caller.
-    Outcome wait(InstanceLock &lock);
+    // Waits for the work; the lock and the channel, when acquired, pass to the caller.
+    Outcome wait(InstanceLock &lock, InstanceChannel &channel);
 
 private:
     void run();
+    bool prepareWorkingCopies();
+    void carryOverNotes() const;
 
+    QString m_dataFolder;
     QString m_lockFile;
+    QString m_channelFile;
+    QString m_notes;
+    QString m_earlierNotes;
     QString m_sources[2];
     QString m_targets[2];
     InstanceLock m_lock;
+    InstanceChannel m_channel;
     Outcome m_outcome;
     std::thread m_thread;
 };

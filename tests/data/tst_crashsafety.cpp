@@ -62,6 +62,10 @@ private Q_SLOTS:
             QProcess child;
             child.start(writer(), {notes, QStringLiteral("cycle")});
             QVERIFY(child.waitForStarted());
+            // The first writer reaches its first note before it is killed: on a busy machine the
+            // random times below can all run out before a writer has even begun.
+            if (trials == 0)
+                QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(notes), 60000);
             QThread::usleep(2000 + random.bounded(30000));
             ::kill(pid_t(child.processId()), SIGKILL);
             QVERIFY(child.waitForFinished());

@@ -1,7 +1,6 @@
 #include "testfolder.h"
 
 #include "profile.h"
-#include "programfolder.h"
 #include "scrambled.h"
 
 #include <QDir>
@@ -10,38 +9,69 @@
 
 namespace velmora::test {
 
+using Folder = ProgramFolder::Folder;
+using File = ProgramFolder::File;
+
 QString builtProgramFolder() { return QStringLiteral(VELMORA_TEST_PROGRAM_DIR); }
 QString sourceFolder() { return QStringLiteral(VELMORA_TEST_SOURCE_DIR); }
 
-TestFolder::TestFolder(Data data)
+TestFolder::TestFolder(Data data, Layout layout)
 {
-    if (data == Data::Scrambled) {
-        for (const char *name : {"zarthen.per", "propen.per"}) {
-            QFile::copy(builtProgramFolder() + QLatin1Char('/') + QLatin1StringView(name),
-                        file(QLatin1StringView(name)));
-        }
+    const QString root = m_dir.path();
+    if (layout == Layout::OneFolder) {
+        m_folders = {root, root, root, {}};
+    } else {
+        m_folders = {root + QStringLiteral("/program"), root + QStringLiteral("/data"),
+                     root + QStringLiteral("/documents"), {}};
+        for (const QString &folder : {m_folders.program, m_folders.data, m_folders.documents})
+            QDir().mkpath(folder);
     }
-    ProgramFolder::setPath(m_dir.path());
-    QDir().mkpath(file(QStringLiteral("settings")));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, file(QStringLiteral("settings")));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, file(QStringLiteral("settings")));
+    m_folders.earlier = root + QStringLiteral("/earlier");
+    ProgramFolder::setPaths(m_folders);
+    if (data == Data::Scrambled) {
+        for (File source : {File::ZarthSource, File::PropSource})
+            QFile::copy(builtProgramFolder() + QLatin1Char('/') + ProgramFolder::fileName(source),
+                        ProgramFolder::file(source));
+    }
+    const QString settings = root + QStringLiteral("/settings");
+    QDir().mkpath(settings);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings);
+    profile::setLockFile(QString());
     profile::clearCache();
 }
 
 TestFolder::~TestFolder()
 {
-    ProgramFolder::setPath(QString());
+    ProgramFolder::setPaths({});
+    profile::setLockFile(QString());
     profile::clearCache();
 }
 
-QString TestFolder::path() const { return m_dir.path(); }
+QString TestFolder::path() const { return m_folders.data; }
 
-QString TestFolder::file(const QString &name) const { return m_dir.filePath(name); }
+QString TestFolder::path(Folder folder) const
+{
+    switch (folder) {
+    case Folder::Program: return m_folders.program;
+    case Folder::Data: return m_folders.data;
+    case Folder::Documents: return m_folders.documents;
+    case Folder::Earlier: return m_folders.earlier;
+    }
+    return {};
+}
+
+QString TestFolder::file(const QString &name) const { return QDir(m_folders.data).filePath(name); }
+
+QString TestFolder::file(Folder folder, const QString &name) const { return QDir(path(folder)).filePath(name); }
 
 bool TestFolder::decode() const
 {
-    return DecodeDataFile(file(QStringLiteral("zarthen.per")), file(QStringLiteral("zarth.per"))).ok
-        && DecodeDataFile(file(QStringLiteral("propen.per")), file(QStringLiteral("prop.per"))).ok;
+    for (const auto &[source, target] : {std::pair{File::ZarthSource, File::Zarth}, std::pair{File::PropSource, File::Prop}}) {
+        if (!DecodeDataFile(ProgramFolder::file(source), ProgramFolder::file(target)).ok)
+            return false;
+    }
+    return true;
 }
 
 QByteArray TestFolder::read(const QString &name) const

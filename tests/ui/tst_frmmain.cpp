@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QLabel>
 #include <QScrollBar>
@@ -135,6 +136,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, replaceZarthen);
         QFETCH(QString, expected);
         test::TestFolder folder;
+        // Left over from a run ended by File > Exit: a failed start leaves no working copy at all.
+        folder.write(QStringLiteral("prop.per"), "left over");
         if (!remove.isEmpty())
             QVERIFY(QFile::remove(folder.file(remove)));
         if (!blockWith.isEmpty())
@@ -149,25 +152,62 @@ private Q_SLOTS:
         QCOMPARE(log.messages[0].icon, MessageIcon::Warning);
         QVERIFY2(log.messages[0].text.startsWith(QStringLiteral("Velmora cannot start")), qPrintable(log.messages[0].text));
         QVERIFY2(log.messages[0].text.contains(expected), qPrintable(log.messages[0].text));
+        QVERIFY(!w.startHandedOver());
+        for (const char *copy : {"zarth.per", "prop.per"}) // the folder that blocks one stays
+            QVERIFY2(!QFileInfo(folder.file(QLatin1StringView(copy))).isFile(), copy);
     }
 
-    void oneRunningCopyPerFolder()
+    // A second start brings the running copy to the front, its properties window on top, and
+    // ends quietly; the running copy keeps its files and its folder.
+    void secondStartRaisesTheRunningCopy()
     {
         test::TestFolder folder;
         frmmain first;
         QVERIFY(first.Form_Load());
+        first.show();
+        first.showElement(26);
+        QWidget *properties = test::openWindow();
+        QVERIFY(properties);
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        first.showMinimized();
         MessageLog log;
         {
             frmmain second;
             QVERIFY(!second.Form_Load());
+            QVERIFY(second.startHandedOver());
+            QVERIFY(!second.isVisible());
         }
-        QCOMPARE(log.messages.size(), 1);
-        QCOMPARE(log.messages[0].text, QStringLiteral("Velmora is already running."));
-        // The first copy's working copies are untouched by the refused second start.
+        QVERIFY(log.messages.isEmpty());
+        QTRY_COMPARE(QApplication::activeWindow(), properties);
+        QVERIFY(!first.isMinimized());
+        QVERIFY(first.isVisible());
         QVERIFY(QFile::exists(folder.file(QStringLiteral("zarth.per"))));
-        first.close();
+
+        // Closed, the first copy gives up its folder, and a new start runs.
+        QVERIFY(first.close());
         frmmain third;
         QVERIFY(third.Form_Load());
+        QVERIFY(!third.startHandedOver());
+    }
+
+    // A running copy that no start can reach (here: its socket gone) still keeps the folder: a
+    // second start says that it runs, and ends.
+    void secondStartThatCannotReachTheRunningCopySaysSo()
+    {
+        test::TestFolder folder;
+        frmmain first;
+        QVERIFY(first.Form_Load());
+        QVERIFY(QFile::remove(folder.file(QStringLiteral(".velmora.socket"))));
+        MessageLog log;
+        frmmain second;
+        QVERIFY(!second.Form_Load());
+        QVERIFY(!second.startHandedOver());
+        QCOMPARE(log.messages.size(), 1);
+        QCOMPARE(log.messages[0].text, QStringLiteral("Velmora is already running."));
+        QVERIFY(QFile::exists(folder.file(QStringLiteral("zarth.per"))));
     }
 
     void elementClickSetsCurrentElement()

@@ -24,6 +24,7 @@
 #include "labelmetrics.h"
 #include "menubitmaps.h"
 #include "messages.h"
+#include "profile.h"
 #include "programfolder.h"
 #include "startupfiles.h"
 #include "terminationwatch.h"
@@ -36,6 +37,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 
 #include <optional>
 
@@ -220,20 +222,25 @@ bool frmmain::Form_Load(StartupFiles &files)
     vs->setMaximum(chart::TableHeight);
     AttachMenuBitmaps();
 
-    const StartupFiles::Outcome prepared = files.wait(m_instance);
+    const StartupFiles::Outcome prepared = files.wait(m_instance, m_channel);
     switch (prepared.lock) {
     case InstanceLock::Result::Acquired:
         break;
     case InstanceLock::Result::HeldElsewhere:
-        showMessage(this, MessageIcon::Information, QStringLiteral("Velmora is already running."));
+        // The running copy came to the front: that is all this start had to do.
+        m_handedOver = prepared.handedOver;
+        if (!m_handedOver)
+            showMessage(this, MessageIcon::Information, QStringLiteral("Velmora is already running."));
         return false;
     case InstanceLock::Result::Failed:
         showMessage(this, MessageIcon::Warning,
-                    QStringLiteral("Velmora cannot start: its program folder \"%1\" cannot be "
+                    QStringLiteral("Velmora cannot start: its data folder \"%1\" cannot be "
                                    "written (%2).")
-                        .arg(ProgramFolder::path(), prepared.lockReason));
+                        .arg(ProgramFolder::path(ProgramFolder::Folder::Data), prepared.lockReason));
         return false;
     }
+    // The exports go to the user's documents folder, which gets no lock file of the program's.
+    profile::setLockFile(ProgramFolder::file(File::ProfileLock));
 
     // Ended from outside (a session logging out, Ctrl+C), the program still closes normally: the
     // open note is kept and the working copies are removed.
@@ -260,7 +267,28 @@ bool frmmain::Form_Load(StartupFiles &files)
     // leaves its controls in the design colour.
     paintTagged(ColourSource::StoredOverDesign);
     el[0]->setFocus();
+    m_channel.serve(this, [this] { raiseWindows(); });
     return true;
+}
+
+bool frmmain::startHandedOver() const { return m_handedOver; }
+
+// A later start asked for the running copy: the chart comes back as it was left, maximised or
+// not, and an open properties window, then a dialog that waits for an answer, comes on top.
+void frmmain::raiseWindows()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    for (QWidget *window : {static_cast<QWidget *>(this), static_cast<QWidget *>(m_properties.data()),
+                            QApplication::activeModalWidget()}) {
+        if (!window || (window != this && !window->isVisible()))
+            continue;
+        window->show();
+        window->raise();
+        // Asked of the window system whatever Qt last heard of the focus: the focus may have
+        // gone elsewhere a moment ago, and Qt learns of a window losing it only after a delay.
+        if (QWindow *handle = window->windowHandle())
+            handle->requestActivate();
+    }
 }
 
 void frmmain::LoadElementTooltips()
@@ -446,6 +474,7 @@ void frmmain::closeEvent(QCloseEvent *event)
     // A working copy already gone is no failure: the aim is that none is left.
     QFile::remove(ProgramFolder::file(File::Zarth));
     QFile::remove(ProgramFolder::file(File::Prop));
+    m_channel.close();
     m_instance.release();
     event->accept();
     QCoreApplication::quit();

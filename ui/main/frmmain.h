@@ -1,5 +1,6 @@
 #pragma once
 
+#include "instancechannel.h"
 #include "instancelock.h"
 #include "labelmetrics.h"
 
@@ -36,12 +37,16 @@ public:
     ~frmmain() override;
     Q_DISABLE_COPY_MOVE(frmmain)
 
-    // The start-up sequence: claims the program folder, decodes the element data into its
-    // working copies, loads the tooltips and paints the colours. On failure it has told the user
-    // why and returns false, and the program ends. The file work may have been started before
-    // the window was built; without it, it is started here.
+    // The start-up sequence: claims the data folder, decodes the element data into its working
+    // copies, loads the tooltips and paints the colours. On failure it has told the user why and
+    // returns false, and the program ends. The file work may have been started before the window
+    // was built; without it, it is started here.
     bool Form_Load();
     bool Form_Load(StartupFiles &files);
+
+    // After Form_Load gave false: the data folder belongs to a running copy, which has come to
+    // the front, and nothing went wrong; this start ends quietly.
+    bool startHandedOver() const;
 
     // The current element: 0 until a command sets it.
     qint16 elclick = 0;
@@ -113,6 +118,9 @@ private:
     // Closes the modeless windows through their normal close (the properties window keeps its
     // note that way) before the program ends.
     void closeOwnedWindows();
+    // Brings the main window, an open properties window and a dialog waiting for an answer to
+    // the front: what a later start asks of the running copy.
+    void raiseWindows();
 
     void el_Click(int index);
     void cmdlanth_Click();
@@ -130,6 +138,9 @@ private:
 
     ChartZoomer *m_zoom = nullptr;
     InstanceLock m_instance;
+    // After the lock: it goes first, while its socket is still this copy's to remove.
+    InstanceChannel m_channel;
+    bool m_handedOver = false;
     QString m_helpFile;
     QPointer<frmprop> m_properties;
     QPointer<frmmolwt> m_molwt;

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringView>
 
-// The user's notes, one per element, kept in "cd.txt" in the program folder: a profile file whose
+// The user's notes, one per element, kept in "cd.txt" in the data folder: a profile file whose
 // one section has the empty name, keyed by the element number in decimal. A note is stored with
 // one "|" per line break, so a "|" in the stored form always means a line break and a "|" the user
 // types comes back as one. The file is UTF-8; older Latin-1 files still read.

@@ -19,7 +19,7 @@ QString fileName(const QString &elementName)
 
 QString filePath(const QString &elementName)
 {
-    return ProgramFolder::path() + QLatin1Char('/') + fileName(elementName);
+    return ProgramFolder::document(fileName(elementName));
 }
 
 } // namespace velmora::textexport
