@@ -10,7 +10,7 @@
 #include "notebox.h"
 #include "notekeeper.h"
 #include "numbers.h"
-#include "preferences.h"
+#include "preferencenotice.h"
 #include "profile.h"
 #include "programfolder.h"
 #include "textexport.h"
@@ -413,7 +413,7 @@ void frmprop::ShowSelectedFrame()
 void frmprop::Option1_Click(int index)
 {
     ShowSelectedFrame();
-    prefs::save(prefs::PageOption, QString::number(index));
+    savePreference(this, prefs::PageOption, QString::number(index));
 }
 
 void frmprop::coptions_Click()
