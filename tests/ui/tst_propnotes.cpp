@@ -372,9 +372,11 @@ private Q_SLOTS:
         w->Option1[0]->click();
         std::optional<test::InjectedFault> diskFull(std::in_place, atomicfile::Step::Write, ENOSPC);
 
+        const QPointer<frmprop> kept = w;
         bool ended = false;
         leave(s, w, how, &ended);
         QVERIFY(!ended);
+        QVERIFY(kept);
         QCOMPARE(test::openWindow(), w);
         QCOMPARE(s.main->elclick, qint16(26));
         QCOMPARE(w->tcustom->toPlainText(), QStringLiteral("precious"));
