@@ -516,6 +516,29 @@ private Q_SLOTS:
         QCOMPARE(s.storedNote(26), QStringLiteral("not yet!"));
     }
 
+    // The word that a note is not saved shows whole within its page, whatever the reason the
+    // system gives.
+    void noteStatusFitsEveryReason()
+    {
+        Session s;
+        QVERIFY(s.started);
+        frmprop *w = s.open(26);
+        w->Option1[2]->click();
+        auto *status = w->findChild<QLabel *>(QStringLiteral("noteStatus"));
+        QVERIFY(status);
+        test::typeNote(w->tcustom, QStringLiteral("a"));
+        for (int error = 1; error <= 133; ++error) {
+            test::InjectedFault fault(atomicfile::Step::Write, error);
+            w->tcustom->setFocus();
+            QTest::keyClick(w->tcustom, Qt::Key_B);
+            w->Command1->setFocus();
+            QVERIFY(status->isVisible());
+            QVERIFY2(status->text().contains(qt_error_string(error)), qPrintable(status->text()));
+            QVERIFY2(status->heightForWidth(status->width()) <= status->height(), qPrintable(status->text()));
+            QVERIFY(w->f[2]->contentsRect().contains(status->geometry()));
+        }
+    }
+
     // A notes file or an export kept elsewhere through a link stays a link; the file it points to
     // holds what was written.
     void writesGoThroughLinks_data()

@@ -325,10 +325,11 @@ void frmprop::buildOtherPage()
 // Below the note box, in its page: the quiet word that the note is not written yet.
 void frmprop::buildNoteKeeping()
 {
-    auto *status = makeLabel(f[2], QString(), font(), Qt::darkRed);
+    auto *status = makeLabel(f[2], QString(), sized(font(), font().pointSizeF()), Qt::darkRed);
     status->setWordWrap(true);
     status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    status->setGeometry(twips::rect(480, 2955, 2895, 720));
+    // Aligned with the note box, and as wide and tall as the page allows: a long reason wraps.
+    status->setGeometry(twips::rect(480, 2925, 3375, 765));
     status->setObjectName(QStringLiteral("noteStatus"));
     status->setAccessibleName(QStringLiteral("Note status"));
     m_notes = new NoteKeeper(static_cast<NoteBox *>(tcustom), status, [this] { return int(m_main.elclick); }, this);
