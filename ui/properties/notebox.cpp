@@ -49,6 +49,7 @@ void NoteBox::focusOutEvent(QFocusEvent *event)
 {
     m_swallowClick = false;
     QPlainTextEdit::focusOutEvent(event);
+    Q_EMIT focusLeft();
 }
 
 void NoteBox::mousePressEvent(QMouseEvent *event)

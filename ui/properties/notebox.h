@@ -21,6 +21,10 @@ public:
     // A box that already has the focus selects it at once.
     void showLoaded(const QString &note);
 
+Q_SIGNALS:
+    // The box lost the keyboard focus (never while it is being destroyed).
+    void focusLeft();
+
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;

@@ -5,7 +5,6 @@
 #include "notes.h"
 #include "programfolder.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QTextDocument>
 
@@ -31,7 +30,7 @@ NoteKeeper::NoteKeeper(NoteBox *box, QLabel *status, std::function<int()> elemen
         if (isEdited())
             m_autosave.start();
     });
-    m_box->installEventFilter(this);
+    connect(m_box, &NoteBox::focusLeft, this, &NoteKeeper::autosave);
     m_status->hide();
 }
 
@@ -103,13 +102,6 @@ bool NoteKeeper::mayLeave(Leaving how)
             return false;
         }
     }
-}
-
-bool NoteKeeper::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_box && event->type() == QEvent::FocusOut)
-        autosave();
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace velmora

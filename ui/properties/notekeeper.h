@@ -49,9 +49,6 @@ public:
     // Whether the box holds text not yet written.
     bool isEdited() const;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     profile::WriteResult save();
     void autosave();
