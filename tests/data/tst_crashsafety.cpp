@@ -70,7 +70,9 @@ private Q_SLOTS:
         for (; trials < 200; ++trials) {
             QProcess child;
             child.start(writer(), {notes, QStringLiteral("cycle")});
-            QVERIFY(child.waitForStarted());
+            // The kill comes a random while into the writing, however slow the start (a loaded
+            // machine, the sanitizers).
+            QVERIFY(child.waitForReadyRead(60000));
             QThread::usleep(2000 + random.bounded(30000));
             ::kill(pid_t(child.processId()), SIGKILL);
             QVERIFY(child.waitForFinished());

@@ -1,5 +1,6 @@
 // Test helper: writes notes through the profile layer, as the properties window does.
-//   notewriter FILE cycle          keys 1 to 112 over and over, each value telling its own length
+//   notewriter FILE cycle          keys 1 to 112 over and over, each value telling its own length;
+//                                  prints "writing" as the first write begins
 //   notewriter FILE keys PREFIX N  keys PREFIX1 to PREFIXN once each
 //   notewriter FILE kill STEP      writes key 1 once, killing itself with SIGKILL at STEP of the
 //                                  write (0 before the temporary file is written, 1 before its
@@ -34,6 +35,8 @@ int main(int argc, char **argv)
         return 2;
     const QString file = QString::fromLocal8Bit(argv[1]);
     if (std::strcmp(argv[2], "cycle") == 0) {
+        std::fputs("writing\n", stdout);
+        std::fflush(stdout);
         for (long generation = 1;; ++generation) {
             for (int key = 1; key <= 112; ++key) {
                 if (!profile::writeBytes(file, "", QByteArray::number(key), QByteArrayView(note(generation, key))))

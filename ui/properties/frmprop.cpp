@@ -219,7 +219,9 @@ frmprop::frmprop(frmmain &mainWindow, QWidget *parent)
     Form_Load();
 }
 
-frmprop::~frmprop() = default;
+// A window destroyed without its close (the program's end) keeps nothing: its keeper goes first,
+// so that the focus leaving the note box as the window goes asks nothing of a half-gone window.
+frmprop::~frmprop() { delete m_notes; }
 
 void frmprop::buildHeader()
 {
