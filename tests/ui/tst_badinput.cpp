@@ -111,7 +111,7 @@ enum class Damage { Deleted, Emptied, CutInElement26, Folder };
 
 void damage(const test::TestFolder &folder, Damage how)
 {
-    for (const QString name : {QStringLiteral("zarth.per"), QStringLiteral("prop.per")}) {
+    for (const QString &name : {QStringLiteral("zarth.per"), QStringLiteral("prop.per")}) {
         const QString file = folder.file(name);
         const QByteArray text = folder.read(name);
         switch (how) {
