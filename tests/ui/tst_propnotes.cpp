@@ -51,6 +51,13 @@ void closeWindow(frmprop *w, CloseBy how)
     test::settle();
 }
 
+// Shows the note's page; gives back its line that says the note is not saved.
+QLabel *showNoteStatus(frmprop *w)
+{
+    w->Option1[2]->click();
+    return w->findChild<QLabel *>(QStringLiteral("noteStatus"));
+}
+
 // Every way of leaving an element shown in the properties window.
 enum class Leave {
     CloseButton,
@@ -498,8 +505,7 @@ private Q_SLOTS:
         Session s;
         QVERIFY(s.started);
         frmprop *w = s.open(26);
-        w->Option1[2]->click();
-        auto *status = w->findChild<QLabel *>(QStringLiteral("noteStatus"));
+        QLabel *status = showNoteStatus(w);
         QVERIFY(status);
         QVERIFY(!status->isVisible());
         std::optional<test::InjectedFault> fault(std::in_place, atomicfile::Step::Flush, ENOSPC);
@@ -523,8 +529,7 @@ private Q_SLOTS:
         Session s;
         QVERIFY(s.started);
         frmprop *w = s.open(26);
-        w->Option1[2]->click();
-        auto *status = w->findChild<QLabel *>(QStringLiteral("noteStatus"));
+        QLabel *status = showNoteStatus(w);
         QVERIFY(status);
         test::typeNote(w->tcustom, QStringLiteral("a"));
         for (int error = 1; error <= 133; ++error) {
