@@ -26,9 +26,9 @@ std::optional<quint32> stored(int code)
     return parse(prefs::get(prefs::Colours[code]));
 }
 
-void store(int code, quint32 colour)
+bool store(int code, quint32 colour)
 {
-    prefs::save(prefs::Colours[code], QString::number(colour));
+    return prefs::save(prefs::Colours[code], QString::number(colour));
 }
 
 } // namespace velmora::categorycolours

@@ -23,7 +23,8 @@ std::optional<quint32> parse(QStringView text);
 // text is not a colour (see parse). code must lie in 0 to 4.
 std::optional<quint32> stored(int code);
 
-// Stores the colour of a code as decimal text.
-void store(int code, quint32 colour);
+// Stores the colour of a code as decimal text. False when the preferences store could not be
+// written; the colour then holds for the rest of the run (prefs::save).
+bool store(int code, quint32 colour);
 
 } // namespace velmora::categorycolours

@@ -36,8 +36,14 @@ inline constexpr int ZoomMaximum = 400;
 QString get(const Key &key);
 // The stored text, or the given default when nothing is stored.
 QString get(const Key &key, const QString &defaultValue);
-// Stores the text, replacing what was there. Failures are not reported (the store keeps none).
-void save(const Key &key, const QString &value);
+// Stores the text, replacing what was there. False when the store could not be written (its file
+// or folder is not writable, the disk is full): the text is then kept in memory instead, and
+// every later get of this key in this run gives it. A later save that is written drops the copy
+// in memory.
+bool save(const Key &key, const QString &value);
+
+// The file the store keeps its values in, for messages.
+QString fileName();
 
 // The stored zoom in per cent, or std::nullopt for "fit": also for a stored text that is neither
 // "fit" nor a percentage within the range, so that no edited value can make the chart unusable.

@@ -1,15 +1,14 @@
 #include "profile.h"
 
+#include "atomicfile.h"
 #include "textcodec.h"
 
 #include <QFile>
 #include <QHash>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <mutex>
 #include <string>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
@@ -239,39 +238,6 @@ std::unordered_map<QString, CacheEntry, PathHash> cache;
 const QString *lastPath = nullptr;
 CacheEntry *lastEntry = nullptr;
 
-bool readAll(int fd, QByteArray &out, qsizetype sizeHint)
-{
-    out.clear();
-    out.reserve(sizeHint + 1);
-    char buf[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buf, sizeof buf);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return false;
-        if (got == 0)
-            return true;
-        out.append(buf, got);
-    }
-}
-
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    const char *p = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t put = ::write(fd, p, size_t(left));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        p += put;
-        left -= put;
-    }
-    return true;
-}
-
 // Reads a file into a snapshot whose identity is that of the descriptor actually read.
 std::optional<Snapshot> load(const char *nativePath)
 {
@@ -281,7 +247,7 @@ std::optional<Snapshot> load(const char *nativePath)
     std::optional<Snapshot> result;
     struct stat st {};
     QByteArray bytes;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && readAll(fd, bytes, st.st_size)) {
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && atomicfile::readAll(fd, bytes, st.st_size)) {
         result.emplace();
         result->identity = Identity::of(st);
         result->index = Index::build(bytes);
@@ -530,106 +496,35 @@ std::optional<QByteArray> edit(const QByteArray &text, QByteArrayView rawSection
 
 namespace {
 
-std::mutex lockFileMutex;
-QByteArray lockFile;
-
-QByteArray chosenLockFile()
+// One crash-safe write of the file at `path`, the cache brought up to date with what is on disk.
+WriteResult rewrite(const QString &path, const atomicfile::Edit &change)
 {
-    std::lock_guard guard(lockFileMutex);
-    return lockFile;
+    const atomicfile::Outcome outcome = atomicfile::replace(QFile::encodeName(path), change);
+    if (outcome.replaced) {
+        std::lock_guard lock(cacheMutex);
+        CacheEntry &entry = entryFor(path);
+        if (outcome.identity.st_ino != 0) {
+            entry.snapshot.emplace();
+            entry.snapshot->identity = Identity::of(outcome.identity);
+            entry.snapshot->index = Index::build(outcome.text);
+            entry.snapshot->bytes = outcome.text;
+        } else {
+            entry.snapshot.reset();
+        }
+    }
+    return WriteResult{outcome.error};
 }
 
 } // namespace
 
-bool writeBytes(const QString &path, QByteArrayView section, QByteArrayView key,
-                std::optional<QByteArrayView> value)
+WriteResult writeBytes(const QString &path, QByteArrayView section, QByteArrayView key,
+                       std::optional<QByteArrayView> value)
 {
-    const QByteArray native = QFile::encodeName(path);
-    const qsizetype slash = native.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : native.left(qMax<qsizetype>(slash, 1));
-    // One lock file per folder, not one beside every file written: the writes of a folder take
-    // turns, and the folder holds one hidden file instead of a ".lock" beside each export.
-    QByteArray lockPath = chosenLockFile();
-    if (lockPath.isEmpty())
-        lockPath = folder + "/.profile.lock";
-    const int lockFd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (lockFd < 0)
-        return false;
-    while (::flock(lockFd, LOCK_EX) != 0) {
-        if (errno != EINTR) {
-            ::close(lockFd);
-            return false;
-        }
-    }
-
-    bool ok = false;
-    QByteArray old;
-    mode_t mode = 0666;
-    bool existed = false;
-    bool readable = true;
-    {
-        const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
-        if (fd >= 0) {
-            struct stat st {};
-            readable = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && readAll(fd, old, st.st_size);
-            mode = st.st_mode & 07777;
-            existed = true;
-            ::close(fd);
-        } else if (errno != ENOENT) {
-            readable = false;
-        }
-    }
-
-    const std::optional<QByteArray> edited = readable ? edit(old, section, key, value) : std::nullopt;
-    if (edited && existed && *edited == old) {
-        ok = true;
-    } else if (edited && (existed || !edited->isEmpty())) {
-        // One fixed temporary name: writers take turns under the lock, and a writer that died
-        // half-way leaves one stale file that the next write replaces, never a growing heap.
-        const QByteArray tmpl = native + ".tmp";
-        ::unlink(tmpl.constData());
-        const int fd = ::open(tmpl.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            struct stat st {};
-            if (!existed) {
-                const mode_t mask = ::umask(0);
-                ::umask(mask);
-                mode = 0666 & ~mask;
-            }
-            ok = writeAll(fd, *edited) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0
-                && ::rename(tmpl.constData(), native.constData()) == 0;
-            if (ok) {
-                const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-                if (dirFd >= 0) {
-                    ::fsync(dirFd);
-                    ::close(dirFd);
-                }
-                std::lock_guard lock(cacheMutex);
-                CacheEntry &entry = entryFor(path);
-                if (::fstat(fd, &st) == 0) {
-                    entry.snapshot.emplace();
-                    entry.snapshot->identity = Identity::of(st);
-                    entry.snapshot->index = Index::build(*edited);
-                    entry.snapshot->bytes = *edited;
-                } else {
-                    entry.snapshot.reset();
-                }
-            } else {
-                ::unlink(tmpl.constData());
-            }
-            ::close(fd);
-        }
-    } else if (edited) {
-        ok = true; // deleting from a file that does not exist: nothing to do
-    }
-
-    ::flock(lockFd, LOCK_UN);
-    ::close(lockFd);
-    return ok;
+    return rewrite(path, [&](const QByteArray &old, bool) { return edit(old, section, key, value); });
 }
 
-bool write(const QString &path, const QString &section, const QString &key,
-           const std::optional<QString> &value)
+WriteResult write(const QString &path, const QString &section, const QString &key,
+                  const std::optional<QString> &value)
 {
     if (!value)
         return writeBytes(path, section.toUtf8(), key.toUtf8(), std::nullopt);
@@ -637,11 +532,25 @@ bool write(const QString &path, const QString &section, const QString &key,
     return writeBytes(path, section.toUtf8(), key.toUtf8(), QByteArrayView(bytes));
 }
 
-void setLockFile(const QString &path)
+void setLockFile(const QString &path) { atomicfile::setLockFile(QFile::encodeName(path)); }
+
+WriteResult writeEntries(const QString &path, const QString &section, const QList<Entry> &entries)
 {
-    std::lock_guard guard(lockFileMutex);
-    lockFile = QFile::encodeName(path);
+    const QByteArray sectionBytes = section.toUtf8();
+    return rewrite(path, [&](const QByteArray &old, bool) {
+        std::optional<QByteArray> text = old;
+        for (const Entry &entry : entries) {
+            const QByteArray value = entry.second.value_or(QString()).toUtf8();
+            text = edit(*text, sectionBytes, entry.first.toUtf8(),
+                        entry.second ? std::optional<QByteArrayView>(value) : std::nullopt);
+            if (!text)
+                break;
+        }
+        return text;
+    });
 }
+
+QString WriteResult::reason() const { return error == 0 ? QString() : qt_error_string(error); }
 
 void clearCache()
 {

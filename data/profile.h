@@ -2,10 +2,12 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 #include <limits>
 #include <optional>
+#include <utility>
 
 // Profile files: text files of "[section]" headers and "key=value" lines.
 //
@@ -32,11 +34,11 @@
 //    so that it reads back exactly;
 //  - what cannot be stored so that it reads back is refused, not cut: a value, section or key
 //    holding CR or LF, a key holding "=", an empty key, or a key starting with "[" or ";".
-//    A refused or failed write returns false and leaves the file as it was;
-//  - the write is crash-safe: under a lock file (the one set by setLockFile(), else
-//    ".profile.lock" in the file's folder, shared by every profile file there) the file is re-read, edited,
-//    written to a temporary file in the same folder (path + ".tmp"), flushed to disk and renamed
-//    over the original, which keeps its permissions. Nothing is written when nothing changes.
+//    A refused or failed write reports its error and leaves the file as it was;
+//  - the write is crash-safe and follows symbolic links: under a lock file (the one set by
+//    setLockFile(), else ".profile.lock" in the folder of the file written) the file a link points
+//    to is rewritten and the link stays (atomicfile.h). Nothing is written when nothing changes. An
+//    empty path is refused before anything is touched.
 //
 // Speed: reads are served from a per-path copy of the file and an index, validated on every
 // read by one stat() of the path.
@@ -54,13 +56,29 @@ QByteArray readBytes(const QString &path, QByteArrayView section, QByteArrayView
 QString read(const QString &path, const QString &section, const QString &key,
              const QString &defaultValue, int bufferSize);
 
+// What became of a write: true when the file holds the entry as asked. It converts to bool so
+// that a caller that only needs to know whether the write held can test it as one.
+struct WriteResult {
+    // 0, or the errno value of the step that failed (EINVAL for a refused entry or an empty path,
+    // EISDIR for a folder where the file should be, ENOSPC for a full disk, EROFS, EACCES...).
+    int error = 0;
+    operator bool() const { return error == 0; }
+    // The system's text for the error ("No space left on device"); empty on success.
+    QString reason() const;
+};
+
 // Byte-level write; std::nullopt deletes the key.
-bool writeBytes(const QString &path, QByteArrayView section, QByteArrayView key,
-                std::optional<QByteArrayView> value);
+WriteResult writeBytes(const QString &path, QByteArrayView section, QByteArrayView key,
+                       std::optional<QByteArrayView> value);
 
 // Text write: section, key and value are stored as UTF-8.
-bool write(const QString &path, const QString &section, const QString &key,
-           const std::optional<QString> &value);
+WriteResult write(const QString &path, const QString &section, const QString &key,
+                  const std::optional<QString> &value);
+
+// Entries of one section written together, in order, in one crash-safe write: all of them or,
+// when one is refused or the write fails, none. std::nullopt deletes the key.
+using Entry = std::pair<QString, std::optional<QString>>;
+WriteResult writeEntries(const QString &path, const QString &section, const QList<Entry> &entries);
 
 // The pure edit behind writeBytes: the new file text, or std::nullopt when the entry is refused.
 std::optional<QByteArray> edit(const QByteArray &text, QByteArrayView section, QByteArrayView key,

@@ -1,3 +1,4 @@
+#include "atomicfile.h"
 #include "profile.h"
 
 #include <QDir>
@@ -12,7 +13,15 @@
 
 using namespace velmora;
 
+Q_DECLARE_METATYPE(atomicfile::Step)
+
 namespace {
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
 QString writer() { return QStringLiteral(VELMORA_TEST_BIN_DIR "/notewriter"); }
 
 // Every line of the notes file is the empty section's header or a whole note that tells its own
@@ -61,11 +70,9 @@ private Q_SLOTS:
         for (; trials < 200; ++trials) {
             QProcess child;
             child.start(writer(), {notes, QStringLiteral("cycle")});
-            QVERIFY(child.waitForStarted());
-            // The first writer reaches its first note before it is killed: on a busy machine the
-            // random times below can all run out before a writer has even begun.
-            if (trials == 0)
-                QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(notes), 60000);
+            // The kill comes a random while into the writing, however slow the start (a loaded
+            // machine, the sanitizers).
+            QVERIFY(child.waitForReadyRead(60000));
             QThread::usleep(2000 + random.bounded(30000));
             ::kill(pid_t(child.processId()), SIGKILL);
             QVERIFY(child.waitForFinished());
@@ -86,6 +93,62 @@ private Q_SLOTS:
         const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
         QVERIFY2(left.size() <= 3, qPrintable(left.join(QLatin1Char(' '))));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral(".profile.lock"))));
+    }
+
+    // A writer killed at each step of the crash-safe write, with and without a notes file before:
+    // up to the rename the file is the old one, byte for byte (or still missing); from the rename
+    // on it is the new one, whole. The temporary file left behind goes with the next write.
+    void killAtEachStep_data()
+    {
+        QTest::addColumn<atomicfile::Step>("step");
+        QTest::addColumn<bool>("existed");
+        QTest::addColumn<bool>("newInPlace");
+        const struct {
+            const char *name;
+            atomicfile::Step step;
+            bool newInPlace;
+        } steps[] = {
+            {"after the temporary file is opened", atomicfile::Step::Write, false},
+            {"after the temporary file is written", atomicfile::Step::Flush, false},
+            {"after its flush", atomicfile::Step::Rename, false},
+            {"after the rename", atomicfile::Step::FolderFlush, true},
+        };
+        for (const auto &row : steps) {
+            QTest::addRow("%s, old file", row.name) << row.step << true << row.newInPlace;
+            QTest::addRow("%s, no file yet", row.name) << row.step << false << row.newInPlace;
+        }
+    }
+
+    void killAtEachStep()
+    {
+        QFETCH(atomicfile::Step, step);
+        QFETCH(bool, existed);
+        QFETCH(bool, newInPlace);
+        QTemporaryDir dir;
+        const QString notes = dir.filePath(QStringLiteral("cd.txt"));
+        if (existed)
+            QVERIFY(profile::writeBytes(notes, "", "1", QByteArrayView("7:1:00010:")));
+        const QByteArray old = readFile(notes);
+
+        QProcess child;
+        child.start(writer(), {notes, QStringLiteral("kill"), QString::number(int(step))});
+        QVERIFY(child.waitForFinished());
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+        const QByteArray after = readFile(notes);
+        if (!newInPlace) {
+            QCOMPARE(after, old);
+        } else {
+            QString why;
+            QVERIFY2(checkNotes(after, &why) == 1, qPrintable(why));
+            QVERIFY(after != old);
+        }
+        // The next write replaces what the killed one left and finds the file whole.
+        QVERIFY(profile::writeBytes(notes, "", "2", QByteArrayView("7:2:00010:")));
+        QString why;
+        QCOMPARE(checkNotes(readFile(notes), &why), existed || newInPlace ? 2 : 1);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({QStringLiteral(".profile.lock"), QStringLiteral("cd.txt")}));
     }
 
     // Two programs writing different notes at once lose none of each other's updates.

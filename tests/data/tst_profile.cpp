@@ -1,3 +1,4 @@
+#include "diskfaults.h"
 #include "profile.h"
 
 #include <QDir>
@@ -5,10 +6,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace velmora;
+
+Q_DECLARE_METATYPE(atomicfile::Step)
 
 class TestProfile : public QObject
 {
@@ -235,22 +239,173 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("notafile.ini"));
         QVERIFY(QDir().mkdir(folder));
-        QVERIFY(!profile::writeBytes(folder, "s", "k", QByteArrayView("v")));
+        QCOMPARE(profile::writeBytes(folder, "s", "k", QByteArrayView("v")).error, EISDIR);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral(".profile.lock")});
     }
 
+    // A folder or a file that is really read-only (root ignores permissions, not a read-only
+    // mount): the write is refused and the file stays as it was.
+    void failedWriteLeavesFileAsItWas_data()
+    {
+        QTest::addColumn<bool>("fileOnly");
+        QTest::newRow("read-only folder") << false;
+        QTest::newRow("read-only file") << true;
+    }
+
     void failedWriteLeavesFileAsItWas()
     {
-        if (::geteuid() == 0)
-            QSKIP("root writes into read-only folders");
+        QFETCH(bool, fileOnly);
         QTemporaryDir dir;
         const QString p = dir.filePath(QStringLiteral("ro.ini"));
         put(p, "[s]\r\nk=1\r\n");
-        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0555) == 0);
-        QVERIFY(!profile::writeBytes(p, "s", "k", QByteArrayView("2")));
-        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+        QString why;
+        const std::unique_ptr<test::Mount> readOnly = test::Mount::readOnly(fileOnly ? p : dir.path(), &why);
+        if (!readOnly)
+            QSKIP(qPrintable(why));
+        QCOMPARE(profile::writeBytes(p, "s", "k", QByteArrayView("2")).error, EROFS);
         QCOMPARE(get(p), QByteArray("[s]\r\nk=1\r\n"));
+        QVERIFY(!QFile::exists(p + QStringLiteral(".tmp")));
+    }
+
+    // A step of the write that fails (a disk that fills up, a failing device) leaves the file as it
+    // was, byte for byte, and no temporary file; the failure comes back with its reason. Past the
+    // rename the new file is in place, whole, but its folder's flush failed: that is said too.
+    void failingStepKeepsTheOldFile_data()
+    {
+        QTest::addColumn<atomicfile::Step>("step");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("newInPlace");
+        QTest::newRow("disk full at write") << atomicfile::Step::Write << ENOSPC << false;
+        QTest::newRow("disk full at flush") << atomicfile::Step::Flush << ENOSPC << false;
+        QTest::newRow("disk full at rename") << atomicfile::Step::Rename << ENOSPC << false;
+        QTest::newRow("I/O error at flush") << atomicfile::Step::Flush << EIO << false;
+        QTest::newRow("I/O error at the folder's flush") << atomicfile::Step::FolderFlush << EIO << true;
+    }
+
+    void failingStepKeepsTheOldFile()
+    {
+        QFETCH(atomicfile::Step, step);
+        QFETCH(int, error);
+        QFETCH(bool, newInPlace);
+        QTemporaryDir dir;
+        const QString p = dir.filePath(QStringLiteral("cd.txt"));
+        const QByteArray old = "[]\r\n1=old\r\n";
+        put(p, old);
+        QCOMPARE(profile::readBytes(p, "", "1", "d", 255), QByteArray("old"));
+        {
+            test::InjectedFault fault(step, error);
+            const profile::WriteResult written = profile::writeBytes(p, "", "1", QByteArrayView("new"));
+            QVERIFY(!written);
+            QCOMPARE(written.error, error);
+            QCOMPARE(written.reason(), qt_error_string(error));
+        }
+        QCOMPARE(get(p), newInPlace ? QByteArray("[]\r\n1=new\r\n") : old);
+        QCOMPARE(profile::readBytes(p, "", "1", "d", 255), newInPlace ? QByteArray("new") : QByteArray("old"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({QStringLiteral(".profile.lock"), QStringLiteral("cd.txt")}));
+        // The disk is fine again: the next write goes through.
+        QVERIFY(profile::writeBytes(p, "", "2", QByteArrayView("next")));
+        QCOMPARE(profile::readBytes(p, "", "2", "d", 255), QByteArray("next"));
+    }
+
+    // A real disk that fills up: a tmpfs of a few pages, full but for the old file.
+    void fullDiskKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        QString why;
+        const std::unique_ptr<test::Mount> disk = test::Mount::smallDisk(dir.path(), 64 * 1024, &why);
+        if (!disk)
+            QSKIP(qPrintable(why));
+        const QString p = dir.filePath(QStringLiteral("cd.txt"));
+        const QByteArray old = "[]\r\n1=old\r\n";
+        QVERIFY(profile::writeBytes(p, "", "1", QByteArrayView("old")));
+        QVERIFY(disk->fill(QStringLiteral("filler")));
+        const profile::WriteResult written = profile::writeBytes(p, "", "2", QByteArrayView(QByteArray(8192, 'n')));
+        QCOMPARE(written.error, ENOSPC);
+        QCOMPARE(get(p), old);
+        QVERIFY(!QFile::exists(p + QStringLiteral(".tmp")));
+        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("filler"))));
+        QVERIFY(profile::writeBytes(p, "", "2", QByteArrayView("fits")));
+        QCOMPARE(get(p), QByteArray("[]\r\n1=old\r\n2=fits\r\n"));
+    }
+
+    // A file kept elsewhere through a link stays a link: the file it points to is written, in its
+    // own folder (lock and temporary file there), and the link's folder gets nothing.
+    void writeThroughLinks_data()
+    {
+        QTest::addColumn<QStringList>("chain"); // links from the written path on, then the target
+        QTest::addColumn<bool>("targetExists");
+        QTest::addColumn<int>("error");
+        QTest::newRow("absolute link") << QStringList{QStringLiteral("elsewhere/notes.txt")} << true << 0;
+        QTest::newRow("relative link") << QStringList{QStringLiteral("../elsewhere/notes.txt")} << true << 0;
+        QTest::newRow("chain of two") << QStringList{QStringLiteral("hop"), QStringLiteral("elsewhere/notes.txt")} << true << 0;
+        QTest::newRow("dangling: the target is made") << QStringList{QStringLiteral("elsewhere/notes.txt")} << false << 0;
+        QTest::newRow("dangling into a missing folder") << QStringList{QStringLiteral("gone/notes.txt")} << false << ENOENT;
+        QTest::newRow("loop") << QStringList{QStringLiteral("hop"), QStringLiteral("here/cd.txt")} << false << ELOOP;
+    }
+
+    void writeThroughLinks()
+    {
+        QFETCH(QStringList, chain);
+        QFETCH(bool, targetExists);
+        QFETCH(int, error);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("here")));
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("elsewhere")));
+        const QString written = root.filePath(QStringLiteral("here/cd.txt"));
+        // Each link of the chain points at the next; a relative one is read from its own folder.
+        QString from = written;
+        for (const QString &to : chain) {
+            const QString target = to.startsWith(QLatin1String("../")) ? to : root.filePath(to);
+            QVERIFY(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(from).constData()) == 0);
+            from = QFileInfo(from).absoluteDir().absoluteFilePath(target);
+        }
+        const QString target = QDir::cleanPath(from);
+        if (targetExists)
+            put(target, "[]\r\n1=old\r\n");
+
+        QCOMPARE(profile::writeBytes(written, "", "2", QByteArrayView("new")).error, error);
+        QVERIFY(QFileInfo(written).isSymLink());
+        QCOMPARE(QDir(root.filePath(QStringLiteral("here"))).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{QStringLiteral("cd.txt")});
+        if (error != 0)
+            return;
+        QCOMPARE(get(target), targetExists ? QByteArray("[]\r\n1=old\r\n2=new\r\n") : QByteArray("[]\r\n2=new\r\n"));
+        QCOMPARE(profile::readBytes(written, "", "2", "d", 255), QByteArray("new"));
+        QCOMPARE(QDir(root.filePath(QStringLiteral("elsewhere"))).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({QStringLiteral(".profile.lock"), QStringLiteral("notes.txt")}));
+    }
+
+    // An empty path is refused before anything is touched: no ".tmp" of the current folder is
+    // removed, and no lock file is left there.
+    void emptyPathIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        put(QStringLiteral(".tmp"), "the user's own");
+        const profile::WriteResult written = profile::writeBytes(QString(), "", "1", QByteArrayView("x"));
+        const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        const QByteArray kept = get(QStringLiteral(".tmp"));
+        QVERIFY(QDir::setCurrent(before));
+        QCOMPARE(written.error, EINVAL);
+        QCOMPARE(left, QStringList{QStringLiteral(".tmp")});
+        QCOMPARE(kept, QByteArray("the user's own"));
+    }
+
+    // Several entries in one write: all of them, or none when one is refused.
+    void writeEntriesAllOrNothing()
+    {
+        const QString p = path(QStringLiteral("entries.ini"));
+        put(p, "[]\r\nName=old\r\n");
+        QVERIFY(profile::writeEntries(p, QString(), {{QStringLiteral("Name"), QStringLiteral("Iron")},
+                                                     {QStringLiteral("Symbol"), QStringLiteral("Fe")}}));
+        QCOMPARE(get(p), QByteArray("[]\r\nName=Iron\r\nSymbol=Fe\r\n"));
+        const profile::WriteResult refused = profile::writeEntries(
+            p, QString(), {{QStringLiteral("Name"), QStringLiteral("Cobalt")}, {QStringLiteral("Bad"), QStringLiteral("a\nb")}});
+        QCOMPARE(refused.error, EINVAL);
+        QCOMPARE(get(p), QByteArray("[]\r\nName=Iron\r\nSymbol=Fe\r\n"));
     }
 };
 

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -25,7 +26,8 @@ struct Shown {
     QString text;
 };
 
-// Collects the messages the windows would show.
+// Collects the messages the windows would show, and answers their questions: with the next of
+// `answers` (an index into the choices), or with the first choice, the one that loses nothing.
 class MessageLog
 {
 public:
@@ -34,10 +36,26 @@ public:
         setMessageHandler([this](QWidget *, MessageIcon icon, const QString &text) {
             messages.push_back({icon, text});
         });
+        setQuestionHandler([this](QWidget *, const QString &text, const QStringList &choices) {
+            questions.push_back(text);
+            lastChoices = choices;
+            if (whenAsked)
+                whenAsked();
+            return answers.isEmpty() ? 0 : answers.takeFirst();
+        });
     }
-    ~MessageLog() { setMessageHandler({}); }
+    ~MessageLog()
+    {
+        setMessageHandler({});
+        setQuestionHandler({});
+    }
     Q_DISABLE_COPY_MOVE(MessageLog)
     QList<Shown> messages;
+    QStringList questions;
+    QStringList lastChoices;
+    QList<int> answers;
+    // Runs as each question comes up, before it is answered.
+    std::function<void()> whenAsked;
 };
 
 // Answers the input box: the next answer given, std::nullopt standing for Cancel.

@@ -354,7 +354,7 @@ private Q_SLOTS:
                                              + s.folder.file(QStringLiteral("_.._sub_Iron.txt")));
     }
 
-    // A failed write says so instead of confirming.
+    // A failed write says so, and why, instead of confirming.
     void exportThatCannotBeWrittenSaysSo()
     {
         Session s;
@@ -364,7 +364,7 @@ private Q_SLOTS:
         QCOMPARE(s.log.messages.size(), 1);
         QCOMPARE(s.log.messages[0].icon, MessageIcon::Warning);
         QCOMPARE(s.log.messages[0].text, QStringLiteral("Information regarding Iron could not be written to ")
-                                             + s.folder.file(QStringLiteral("Iron.txt")));
+                                             + s.folder.file(QStringLiteral("Iron.txt")) + QStringLiteral(" (Is a directory)."));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "colourbutton.h"
 #include "colours.h"
 #include "frmmain.h"
+#include "preferencenotice.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -105,8 +106,11 @@ void frmColor::clr_Click(int index)
 
 void frmColor::cmdOK_Click()
 {
+    bool stored = true;
     for (int i = 0; i < 5; ++i)
-        categorycolours::store(i, toBgr(clr[size_t(i)]->colour()));
+        stored = categorycolours::store(i, toBgr(clr[size_t(i)]->colour())) && stored;
+    if (!stored)
+        preferencesNotWritten(this);
     if (auto *main = qobject_cast<frmmain *>(parentWidget())) {
         main->SetColors();
         main->Frame2->update();

@@ -3,7 +3,7 @@
 #include "colours.h"
 #include "elements.h"
 #include "messages.h"
-#include "preferences.h"
+#include "preferencenotice.h"
 #include "twips.h"
 
 #include <QComboBox>
@@ -275,7 +275,7 @@ void frmgraph::mnuClear_Click()
 
 void frmgraph::mnuLineGraph_Click()
 {
-    prefs::save(prefs::GraphType, QStringLiteral("Line"));
+    savePreference(this, prefs::GraphType, QStringLiteral("Line"));
     cmby_Click();
     mnuLineGraph->setChecked(true);
     mnuBarGraph->setChecked(false);
@@ -283,7 +283,7 @@ void frmgraph::mnuLineGraph_Click()
 
 void frmgraph::mnuBarGraph_Click()
 {
-    prefs::save(prefs::GraphType, QStringLiteral("Bar"));
+    savePreference(this, prefs::GraphType, QStringLiteral("Bar"));
     cmby_Click();
     mnuBarGraph->setChecked(true);
     mnuLineGraph->setChecked(false);

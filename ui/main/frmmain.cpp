@@ -339,8 +339,8 @@ void frmmain::AttachMenuBitmaps() { attachMenuBitmaps(menuBar()); }
 
 void frmmain::showElement(int n)
 {
-    if (m_properties)
-        m_properties->close();
+    if (!closeProperties())
+        return;
     elclick = qint16(n);
     m_properties = new frmprop(*this);
     m_properties->show();
@@ -364,8 +364,8 @@ void frmmain::el_Click(int index)
 // still shows element 1.
 void frmmain::mnuSlide_Click()
 {
-    if (m_properties)
-        m_properties->close();
+    if (!closeProperties())
+        return;
     elclick = 1;
     m_properties = new frmprop(*this);
     m_properties->mnuSlide_Click();
@@ -462,15 +462,25 @@ void frmmain::mnuabout_Click()
     about.exec();
 }
 
-void frmmain::closeOwnedWindows()
+bool frmmain::closeProperties()
 {
-    if (m_properties)
-        m_properties->close();
+    if (!m_properties)
+        return true;
+    // Asked before the close: a close asked for while the window's own close waits on the user
+    // would be taken for done.
+    if (!m_properties->mayLeave(NoteKeeper::Leaving::Close))
+        return false;
+    m_properties->close();
+    return true;
 }
 
 void frmmain::closeEvent(QCloseEvent *event)
 {
-    closeOwnedWindows();
+    // The typed note comes first: the program stays while its note cannot be kept.
+    if (!closeProperties()) {
+        event->ignore();
+        return;
+    }
     // A working copy already gone is no failure: the aim is that none is left.
     QFile::remove(ProgramFolder::file(File::Zarth));
     QFile::remove(ProgramFolder::file(File::Prop));
@@ -481,10 +491,12 @@ void frmmain::closeEvent(QCloseEvent *event)
 }
 
 // Ends the run at once and leaves the working copies for the next start to replace; an open
-// properties window is still closed first so that its note is kept.
+// properties window is still closed first so that its note is kept, and the run goes on while it
+// cannot be.
 void frmmain::mexit_Click()
 {
-    closeOwnedWindows();
+    if (!closeProperties())
+        return;
     QCoreApplication::exit(0);
 }
 

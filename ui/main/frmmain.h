@@ -58,7 +58,8 @@ public:
     void LoadElementTooltips();
 
     // Opens the properties window on element n: an open one is closed first through its normal
-    // close, so that its note is kept under the element it showed.
+    // close, so that its note is kept under the element it showed. When that note cannot be kept
+    // and the user keeps editing it, the open window stays and nothing else happens.
     void showElement(int n);
 
     // The chart and its controls, by their names in the design.
@@ -115,9 +116,10 @@ private:
     void applyResizeRule();
     enum class ColourSource { Stored, StoredOverDesign };
     void paintTagged(ColourSource source);
-    // Closes the modeless windows through their normal close (the properties window keeps its
-    // note that way) before the program ends.
-    void closeOwnedWindows();
+    // Closes the properties window through its normal close, so that it keeps its note, before
+    // another element is shown or the program ends. False when it stays open: its note could not
+    // be written and the user keeps editing it.
+    bool closeProperties();
     // Brings the main window, an open properties window and a dialog waiting for an answer to
     // the front: what a later start asks of the running copy.
     void raiseWindows();

@@ -8,9 +8,10 @@
 #include "inputbox.h"
 #include "intervaltimer.h"
 #include "messages.h"
-#include "notes.h"
+#include "notebox.h"
+#include "notekeeper.h"
 #include "numbers.h"
-#include "preferences.h"
+#include "preferencenotice.h"
 #include "profile.h"
 #include "programfolder.h"
 #include "proplayout.h"
@@ -29,7 +30,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QTextBlock>
 
 namespace velmora {
 
@@ -156,28 +156,6 @@ void setTextColours(QWidget *w, const QColor &base, const QColor &text)
     w->setPalette(p);
 }
 
-// The note box. Taking the focus selects from the caret to the end of the note, so that after a
-// load the first focus selects the whole note and typing replaces it.
-class NoteBox final : public QPlainTextEdit
-{
-public:
-    explicit NoteBox(QWidget *parent)
-        : QPlainTextEdit(parent)
-    {
-    }
-
-protected:
-    void focusInEvent(QFocusEvent *event) override
-    {
-        QPlainTextEdit::focusInEvent(event);
-        QTextCursor cursor = textCursor();
-        const int start = cursor.selectionStart();
-        cursor.setPosition(start);
-        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-        setTextCursor(cursor);
-    }
-};
-
 } // namespace
 
 frmprop::frmprop(frmmain &mainWindow, QWidget *parent)
@@ -209,6 +187,7 @@ frmprop::frmprop(frmmain &mainWindow, QWidget *parent)
     setTextColours(txtprop, Qt::white, fromBgr(ValueColour));
 
     buildOtherPage();
+    buildNoteKeeping();
     buildButtonsAndMenu();
 
     connect(Timer1, &IntervalTimer::timeout, this, &frmprop::Timer1_Timer);
@@ -222,7 +201,9 @@ frmprop::frmprop(frmmain &mainWindow, QWidget *parent)
     Form_Load();
 }
 
-frmprop::~frmprop() = default;
+// A window destroyed without its close (the program's end) keeps nothing: its keeper goes first,
+// so that the focus leaving the note box as the window goes asks nothing of a half-gone window.
+frmprop::~frmprop() { delete m_notes; }
 
 void frmprop::buildHeader()
 {
@@ -336,6 +317,19 @@ void frmprop::buildOtherPage()
     setTextColours(tcustom, fromBgr(NoteBackground), fromBgr(ValueColour));
 }
 
+// Below the note box, in its page: the quiet word that the note is not written yet.
+void frmprop::buildNoteKeeping()
+{
+    auto *status = makeLabel(f[2], QString(), sized(font(), font().pointSizeF()), Qt::darkRed);
+    status->setWordWrap(true);
+    status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Aligned with the note box, and as wide and tall as the page allows: a long reason wraps.
+    status->setGeometry(twips::rect(480, 2925, 3375, 765));
+    status->setObjectName(QStringLiteral("noteStatus"));
+    status->setAccessibleName(QStringLiteral("Note status"));
+    m_notes = new NoteKeeper(static_cast<NoteBox *>(tcustom), status, [this] { return int(m_main.elclick); }, this);
+}
+
 void frmprop::buildButtonsAndMenu()
 {
     const auto button = [this](const QString &caption, int left) {
@@ -387,9 +381,7 @@ void frmprop::Form_Load()
     m_layout->arrange();
     showCaption();
 
-    tcustom->setPlainText(notes::load(n));
-    tcustom->moveCursor(QTextCursor::Start);
-    tcustom->document()->setModified(false);
+    m_notes->load();
 
     LoadDescription();
 
@@ -416,7 +408,7 @@ void frmprop::ShowSelectedFrame()
 void frmprop::Option1_Click(int index)
 {
     ShowSelectedFrame();
-    prefs::save(prefs::PageOption, QString::number(index));
+    savePreference(this, prefs::PageOption, QString::number(index));
 }
 
 void frmprop::coptions_Click()
@@ -427,33 +419,28 @@ void frmprop::coptions_Click()
     moptions->popup(overWindow ? pointer : coptions->mapToGlobal(QPoint(0, coptions->height())));
 }
 
-bool frmprop::saveNote()
+bool frmprop::mayLeave(NoteKeeper::Leaving how)
 {
-    // The raw text: plain text would turn non-breaking spaces into blanks.
-    if (notes::save(m_main.elclick, tcustom->document()->toRawText()))
+    if (m_leaving || (how == NoteKeeper::Leaving::Reload && !m_notes->isEdited()))
         return true;
-    showMessage(this, MessageIcon::Warning,
-                QStringLiteral("The note on element %1 could not be written to \"%2\".")
-                    .arg(m_main.elclick)
-                    .arg(ProgramFolder::file(ProgramFolder::File::Notes)));
-    return false;
-}
-
-bool frmprop::keepEditedNote()
-{
-    if (!tcustom->document()->isModified())
-        return true;
-    if (saveNote())
-        return true;
-    // Stay on the element so that the edit is still in the box.
+    // No tick may move on while the note is written or the user decides.
+    const bool showRunning = Timer1->isEnabled();
     Timer1->setEnabled(false);
-    return false;
+    if (!m_notes->mayLeave(how)) {
+        // The slideshow stays stopped, and the note is in view to be copied.
+        Option1[2]->setChecked(true);
+        ShowSelectedFrame();
+        return false;
+    }
+    Timer1->setEnabled(showRunning && how == NoteKeeper::Leaving::Reload);
+    m_leaving = how == NoteKeeper::Leaving::Close;
+    return true;
 }
 
 void frmprop::mnext_Click()
 {
     if (m_main.elclick < Count) {
-        if (!keepEditedNote())
+        if (!mayLeave(NoteKeeper::Leaving::Reload))
             return;
         ++m_main.elclick;
         Form_Load();
@@ -466,7 +453,7 @@ void frmprop::mnext_Click()
 void frmprop::mprevious_Click()
 {
     if (m_main.elclick > 1) {
-        if (!keepEditedNote())
+        if (!mayLeave(NoteKeeper::Leaving::Reload))
             return;
         --m_main.elclick;
         Form_Load();
@@ -480,20 +467,20 @@ void frmprop::mwritetofile_Click()
 {
     const QString name = lprop[Name]->text();
     const QString path = textexport::filePath(name);
-    bool written = true;
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        for (int k = 1; k <= FieldCount && written; ++k)
-            written = profile::write(path, QString(), lab[size_t(k)]->text(), lprop[size_t(k)]->text());
-        QApplication::restoreOverrideCursor();
-    }
+    // One write for the thirteen values: a disk that fills up half-way leaves the old file whole.
+    QList<profile::Entry> entries;
+    for (int k = 1; k <= FieldCount; ++k)
+        entries.push_back({lab[size_t(k)]->text(), lprop[size_t(k)]->text()});
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const profile::WriteResult written = profile::writeEntries(path, QString(), entries);
+    QApplication::restoreOverrideCursor();
     if (written) {
         showMessage(this, MessageIcon::Information,
                     QStringLiteral("Information regarding ") + name + QStringLiteral(" is written to ") + path);
     } else {
         showMessage(this, MessageIcon::Warning,
                     QStringLiteral("Information regarding ") + name + QStringLiteral(" could not be written to ")
-                        + path);
+                        + path + QStringLiteral(" (") + written.reason() + QStringLiteral(")."));
     }
 }
 
@@ -532,7 +519,7 @@ void frmprop::Timer1_Timer()
 {
     if (m_main.elclick >= Count)
         return;
-    if (!keepEditedNote())
+    if (!mayLeave(NoteKeeper::Leaving::Reload))
         return;
     ++m_main.elclick;
     Form_Load();
@@ -540,11 +527,11 @@ void frmprop::Timer1_Timer()
 
 void frmprop::closeEvent(QCloseEvent *event)
 {
-    if (!m_closed) {
-        m_closed = true;
-        Timer1->setEnabled(false);
-        saveNote();
+    if (!mayLeave(NoteKeeper::Leaving::Close)) {
+        event->ignore();
+        return;
     }
+    Timer1->setEnabled(false);
     event->accept();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "notekeeper.h"
+
 #include <QWidget>
 
 #include <array>
@@ -39,6 +41,14 @@ public:
     // which stops it; a negative one leaves the pace as it was.
     void mnuSlide_Click();
 
+    // Whether the window may leave the element it shows: the one question that every way of
+    // leaving asks first (Close, Esc, the close box, Next, Previous, the slideshow's tick, and the
+    // main window before it opens another element or ends the program). The note is kept as
+    // NoteKeeper::mayLeave says; false when the user keeps editing a note that could not be
+    // written, and the window then shows the note with the slideshow stopped. Once a close was
+    // allowed, the answer stays true.
+    bool mayLeave(NoteKeeper::Leaving how);
+
     // The controls, by their names in the design. lprop[0] is the element number, lprop[k] the
     // value of field key k; lab[k] the caption of field k (lab[0] is unused).
     std::array<QLabel *, 14> lprop{};
@@ -72,15 +82,12 @@ private:
     void buildPageChoice();
     void buildPhysicalPage();
     void buildOtherPage();
+    void buildNoteKeeping();
     void buildButtonsAndMenu();
 
     void Form_Load();
     void LoadDescription();
     void ShowSelectedFrame();
-    // Keeps a note edited since the last load before the window leaves its element; false when it
-    // could not be kept (the user is told, and the window stays).
-    bool keepEditedNote();
-    bool saveNote();
 
     void Option1_Click(int index);
     void coptions_Click();
@@ -96,7 +103,8 @@ private:
     QLabel *m_cubed = nullptr;
     QScrollArea *m_discoverers = nullptr;
     std::unique_ptr<PropLayout> m_layout;
-    bool m_closed = false;
+    NoteKeeper *m_notes = nullptr;
+    bool m_leaving = false;
 };
 
 } // namespace velmora

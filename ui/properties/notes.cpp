@@ -46,7 +46,7 @@ QString load(int element)
                                     profile::Unlimited));
 }
 
-bool save(int element, const QString &text)
+profile::WriteResult save(int element, const QString &text)
 {
     std::optional<QString> value;
     if (!text.isEmpty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "profile.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -24,8 +26,8 @@ QString fromStored(QStringView stored);
 QString load(int element);
 
 // Stores the note box's text under `element`; an empty text removes the element's key. Blanks
-// and quotes at either end are kept (the profile layer quotes such a value). False when the
-// notes file could not be written.
-bool save(int element, const QString &text);
+// and quotes at either end are kept (the profile layer quotes such a value). Fails, with the
+// reason, when the notes file could not be written.
+profile::WriteResult save(int element, const QString &text);
 
 } // namespace velmora::notes

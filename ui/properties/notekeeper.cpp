@@ -1,0 +1,107 @@
+#include "notekeeper.h"
+
+#include "messages.h"
+#include "notebox.h"
+#include "notes.h"
+#include "programfolder.h"
+
+#include <QLabel>
+#include <QTextDocument>
+
+namespace velmora {
+namespace {
+
+enum Choice { KeepEditing, TryAgain, Discard };
+
+} // namespace
+
+NoteKeeper::NoteKeeper(NoteBox *box, QLabel *status, std::function<int()> element, QWidget *window)
+    : QObject(window)
+    , m_box(box)
+    , m_status(status)
+    , m_element(std::move(element))
+    , m_window(window)
+{
+    m_autosave.setSingleShot(true);
+    m_autosave.setInterval(AutosaveDelay);
+    connect(&m_autosave, &QTimer::timeout, this, &NoteKeeper::autosave);
+    // Every edit starts the quiet second afresh; loading a note is no edit.
+    connect(m_box->document(), &QTextDocument::contentsChanged, this, [this] {
+        if (isEdited())
+            m_autosave.start();
+    });
+    connect(m_box, &NoteBox::focusLeft, this, &NoteKeeper::autosave);
+    m_status->hide();
+}
+
+void NoteKeeper::load()
+{
+    m_autosave.stop();
+    m_box->showLoaded(notes::load(m_element()));
+    m_status->hide();
+}
+
+bool NoteKeeper::isEdited() const { return m_box->document()->isModified(); }
+
+profile::WriteResult NoteKeeper::save()
+{
+    // The raw text: plain text would turn non-breaking spaces into blanks.
+    const profile::WriteResult result = notes::save(m_element(), m_box->document()->toRawText());
+    if (result) {
+        m_box->document()->setModified(false);
+        m_status->hide();
+    } else {
+        showNotWritten(result);
+    }
+    return result;
+}
+
+void NoteKeeper::autosave()
+{
+    m_autosave.stop();
+    if (isEdited() && !m_asking)
+        save();
+}
+
+void NoteKeeper::showNotWritten(const profile::WriteResult &result)
+{
+    m_status->setText(QStringLiteral("Not saved: the notes file cannot be written (%1).").arg(result.reason()));
+    m_status->setToolTip(ProgramFolder::file(ProgramFolder::File::Notes));
+    m_status->show();
+}
+
+bool NoteKeeper::mayLeave(Leaving how)
+{
+    if (m_asking)
+        return false;
+    m_autosave.stop();
+    const bool edited = isEdited();
+    if (!edited && how == Leaving::Reload)
+        return true;
+    for (;;) {
+        const profile::WriteResult result = save();
+        // Nothing typed is at stake in an untouched note: its stored form is the same or absent.
+        if (result || !edited)
+            return true;
+        const QString text =
+            QStringLiteral("The note on element %1 could not be written to \"%2\" (%3).\n\n"
+                           "Your text is still in the note box: keep editing to copy it somewhere "
+                           "safe, try again, or discard the note.")
+                .arg(m_element())
+                .arg(ProgramFolder::file(ProgramFolder::File::Notes), result.reason());
+        m_asking = true;
+        const int choice = askQuestion(m_window, text,
+                                       {QStringLiteral("&Keep Editing"), QStringLiteral("&Try Again"),
+                                        QStringLiteral("&Discard Note")});
+        m_asking = false;
+        if (choice == Discard)
+            return true;
+        if (choice != TryAgain) {
+            // Back to the box as after a window switch: the caret stays where the user left it.
+            m_box->setFocus(Qt::ActiveWindowFocusReason);
+            return false;
+        }
+    }
+}
+
+} // namespace velmora
