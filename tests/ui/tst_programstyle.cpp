@@ -146,6 +146,32 @@ private Q_SLOTS:
         QCOMPARE(opened[1], opened[0]);
     }
 
+    // Message and input boxes ask for their icons at every opening: each is made once, and looks
+    // as Fusion's in either direction.
+    void standardIconsAreMadeOnce_data()
+    {
+        QTest::addColumn<QStyle::StandardPixmap>("picture");
+        QTest::newRow("OK button") << QStyle::SP_DialogOkButton;
+        QTest::newRow("Cancel button") << QStyle::SP_DialogCancelButton;
+        QTest::newRow("warning") << QStyle::SP_MessageBoxWarning;
+        QTest::newRow("arrow back, mirrored right to left") << QStyle::SP_ArrowBack;
+    }
+
+    void standardIconsAreMadeOnce()
+    {
+        QFETCH(QStyle::StandardPixmap, picture);
+        ProgramStyle style;
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QCOMPARE(style.standardIcon(picture).cacheKey(), style.standardIcon(picture).cacheKey());
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            QWidget w;
+            w.setLayoutDirection(direction);
+            const QIcon icon = style.standardIcon(picture, nullptr, &w);
+            QCOMPARE(style.standardIcon(picture, nullptr, &w).cacheKey(), icon.cacheKey());
+            QCOMPARE(icon.pixmap(32).toImage(), fusion->standardIcon(picture, nullptr, &w).pixmap(32).toImage());
+        }
+    }
+
     // Drawn with the shared palette, a control looks exactly as Fusion draws it with its own.
     void drawsAsFusion_data()
     {

@@ -2,9 +2,11 @@
 
 #include "deferredicon.h"
 
+#include <QGuiApplication>
 #include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QWidget>
 
 namespace velmora {
 namespace {
@@ -33,8 +35,15 @@ ProgramStyle::ProgramStyle()
 QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
                                  const QWidget *widget) const
 {
-    if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
-        return QProxyStyle::standardIcon(icon, option, widget);
+    if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton) {
+        const Qt::LayoutDirection direction = option   ? option->direction
+                                              : widget ? widget->layoutDirection()
+                                                       : QGuiApplication::layoutDirection();
+        auto [kept, made] = m_icons.try_emplace({icon, direction});
+        if (made)
+            kept->second = QProxyStyle::standardIcon(icon, option, widget);
+        return kept->second;
+    }
     // Neither the option nor the widget is sure to outlive this call, and the style draws these
     // two pictures the same without them.
     QPointer<QStyle> base = baseStyle();

@@ -4,6 +4,9 @@
 
 #include <QProxyStyle>
 
+#include <map>
+#include <utility>
+
 namespace velmora {
 
 // The program's widget style: Fusion, except that the overflow buttons of menu bars and tool bars
@@ -15,7 +18,9 @@ namespace velmora {
 // themselves, so each opening gives their controls palettes with new keys, and every opening
 // would add pictures nobody finds again until the cache's limit (10 MB) is reached. These
 // controls are drawn with a shared copy of their palette instead (SharedPalettes): the same
-// colours, the same key, the picture found again.
+// colours, the same key, the picture found again. For the same reason each standard icon (the
+// buttons and symbols of the message and input boxes) is made once for the run: a new icon at
+// every opening would leave its scaled pictures behind under a new key.
 class ProgramStyle final : public QProxyStyle
 {
     Q_OBJECT
@@ -32,6 +37,8 @@ public:
 
 private:
     mutable SharedPalettes m_palettes;
+    // By picture and layout direction, which mirrors some of them.
+    mutable std::map<std::pair<StandardPixmap, Qt::LayoutDirection>, QIcon> m_icons;
 };
 
 } // namespace velmora
