@@ -71,12 +71,17 @@ qint64 rssKiB()
     return -1;
 }
 
-// Bytes the program holds on the heap: what malloc handed out and has not had back.
-qint64 heapKiB()
-{
-    const struct mallinfo2 m = mallinfo2();
-    return qint64(m.uordblks + m.hblkhd) / 1024;
-}
+// What malloc has handed out and not had back (chunks in its per-thread caches count as handed
+// out), and what it holds free without having given it back to the system.
+struct Heap {
+    qint64 inUse = 0;
+    qint64 free = 0;
+    static Heap now()
+    {
+        const struct mallinfo2 m = mallinfo2();
+        return {qint64(m.uordblks + m.hblkhd) / 1024, qint64(m.fordblks) / 1024};
+    }
+};
 
 // CPU time of the whole process, every thread: what a step costs whatever else the machine runs.
 double cpuSeconds()
@@ -100,7 +105,12 @@ void onceEach(QtMsgType, const QMessageLogContext &, const QString &text)
 struct Sample {
     qint64 rss = 0;
     qint64 heap = 0;
-    static Sample now() { return {rssKiB(), heapKiB()}; }
+    qint64 heapFree = 0;
+    static Sample now()
+    {
+        const Heap h = Heap::now();
+        return {rssKiB(), h.inUse, h.free};
+    }
 };
 
 [[noreturn]] void fail(const char *what)
@@ -179,12 +189,12 @@ void report(const char *soak, const char *counted, int warmup, int total, Sample
 {
     const qint64 growth = atEnd.rss - atWarmup.rss;
     std::printf("%-11s %s %d to %d: resident %lld KiB after warm-up, %lld KiB at the end, growth %+lld KiB "
-                "(target below %lld KiB: %s); heap in use %lld KiB, %+lld KiB; %.1f s\n",
+                "(target below %lld KiB: %s); heap in use %lld KiB, %+lld KiB; free in the heap %+lld KiB; %.1f s\n",
                 soak, counted, warmup, total, static_cast<long long>(atWarmup.rss),
                 static_cast<long long>(atEnd.rss), static_cast<long long>(growth),
                 static_cast<long long>(targetKiB), growth < targetKiB ? "met" : "missed",
                 static_cast<long long>(atWarmup.heap), static_cast<long long>(atEnd.heap - atWarmup.heap),
-                seconds);
+                static_cast<long long>(atEnd.heapFree - atWarmup.heapFree), seconds);
     std::fflush(stdout);
 }
 
@@ -212,6 +222,17 @@ void soakOpenings(Driver &driver, const char *name, const Options &o,
         driver.settle();
         if (++s->next == o.warmup)
             driver.add([s] { s->atWarmup = Sample::now(); });
+        // A line at every tenth of the openings after the warm-up shows whether growth levels off.
+        const int every = qMax(1, (o.openings - o.warmup) / 10);
+        if (s->next > o.warmup && s->next < o.openings && (s->next - o.warmup) % every == 0) {
+            driver.add([name, s, at = s->next] {
+                const Sample now = Sample::now();
+                std::printf("%-11s %6d: resident %lld KiB, heap in use %lld KiB, free in the heap %lld KiB\n", name,
+                            at, static_cast<long long>(now.rss), static_cast<long long>(now.heap),
+                            static_cast<long long>(now.heapFree));
+                std::fflush(stdout);
+            });
+        }
     });
 }
 
@@ -361,10 +382,10 @@ void soakSlideshow(Driver &d, const Options &o)
         if (!warmingUp)
             s->slowest = qMin(s->slowest, pace);
         const Sample sample = Sample::now();
-        std::printf("slideshow   %6.1f s: resident %lld KiB, heap in use %lld KiB, %.0f elements shown a second "
-                    "(%.0f steps), %.2f ms of CPU time each%s\n",
+        std::printf("slideshow   %6.1f s: resident %lld KiB, heap in use %lld KiB, free in the heap %lld KiB, "
+                    "%.0f elements shown a second (%.0f steps), %.2f ms of CPU time each%s\n",
                     double(s->now.ms) / 1000, static_cast<long long>(sample.rss), static_cast<long long>(sample.heap),
-                    pace, double(s->now.steps - s->atMark.steps) / seconds,
+                    static_cast<long long>(sample.heapFree), pace, double(s->now.steps - s->atMark.steps) / seconds,
                     (s->now.cpu - s->atMark.cpu) * 1000 / double(qMax<qint64>(1, shown)),
                     warmingUp ? " (warm-up)" : last ? " (last stretch)" : "");
         std::fflush(stdout);
