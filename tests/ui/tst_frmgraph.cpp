@@ -339,6 +339,17 @@ private Q_SLOTS:
         QVERIFY(!w.mnunhide->isVisible());
     }
 
+    // The window system keeps an icon's pictures under the icon's own key: every opening shows
+    // the one icon rather than leaving a new one's pictures behind.
+    void everyOpeningShowsTheSameIcon()
+    {
+        Fixture f;
+        const qint64 first = f.w->windowIcon().cacheKey();
+        QVERIFY(!f.w->windowIcon().isNull());
+        f.open();
+        QCOMPARE(f.w->windowIcon().cacheKey(), first);
+    }
+
     void mainMenuOpensTheWindowModal()
     {
         test::TestFolder folder;

@@ -24,7 +24,7 @@ constexpr quint32 ShapeColour = 0x00000080;
 constexpr int PopupOffset = 200;
 
 // A small bar chart on white: the window's own icon, distinct from the main window's.
-QIcon graphIcon()
+QIcon makeGraphIcon()
 {
     QIcon icon;
     for (int size : {16, 32, 48}) {
@@ -41,6 +41,14 @@ QIcon graphIcon()
         p.end();
         icon.addPixmap(pixmap);
     }
+    return icon;
+}
+
+// Made once for the run: the window system keeps the icon's pictures in the pixmap cache under the
+// icon's own key, so a new icon at every opening would leave its pictures there each time.
+const QIcon &graphIcon()
+{
+    static const QIcon icon = makeGraphIcon();
     return icon;
 }
 
