@@ -1,8 +1,9 @@
 // The calculator: one token (113 symbol reads), "Cu S O4", and a full 32,767-character formula of
-// one-letter tokens, each beside the same number of bare stat() calls of the data file, the floor
-// of a read that must notice a changed file. Then formulas written without blanks: one token
-// ("C6H12O6", "Al2(SO4)3": 113 symbol reads and one weight read an element), a token that reads
-// neither way, and 32,767 characters as one token and as tokens of water.
+// one-letter tokens, each beside the same number of bare stat() calls of the data file: what
+// checking the file at every read would cost (a weighing checks it once). Then formulas written
+// without blanks: one token ("C6H12O6", "Al2(SO4)3": 113 symbol reads and one weight read an
+// element), a token that reads neither way, and 32,767 characters as one token and as tokens of
+// water.
 #include "elements.h"
 #include "molecularweight.h"
 #include "programfolder.h"

@@ -3,6 +3,7 @@
 #include "compactformula.h"
 #include "elements.h"
 #include "numbers.h"
+#include "profile.h"
 
 #include <QSet>
 
@@ -96,6 +97,8 @@ Reader elementData()
 
 TokenWeight AddTokenWeight(QString &token, float &total, const Reader &read)
 {
+    // A token reads every symbol of the element data: the file is checked on disk once for them.
+    const profile::ReadBatch batch;
     const QString original = token;
     token.clear();
     QString symbol = original;
@@ -145,6 +148,8 @@ bool Calculation::nothingRecognised() const
 
 Calculation calculate(QStringView formula, const Reader &read)
 {
+    // One weighing sees one version of the element data, checked on disk once.
+    const profile::ReadBatch batch;
     Calculation result;
     QSet<QString> named;
     QString token;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QHash>
 
+#include <atomic>
 #include <fcntl.h>
 #include <mutex>
 #include <string>
@@ -222,7 +223,15 @@ struct Snapshot {
 struct CacheEntry {
     QByteArray nativePath;
     std::optional<Snapshot> snapshot;
+    // The batch in which the snapshot was last found current on disk; 0 for none.
+    quint64 checkedInBatch = 0;
 };
+
+// Each outermost batch gets a number of its own, so that an entry checked in one batch (of this
+// thread or another) is never trusted in a later one.
+std::atomic<quint64> lastBatch{0};
+thread_local int batchDepth = 0;
+thread_local quint64 currentBatch = 0;
 
 // Enough for every file the program reads; a program that reads more paths starts over.
 constexpr qsizetype MaxCachedPaths = 64;
@@ -278,15 +287,19 @@ CacheEntry &entryFor(const QString &path)
 std::optional<QByteArrayView> cachedLookup(const QString &path, std::string_view entryKey)
 {
     CacheEntry &entry = entryFor(path);
-    struct stat st {};
-    if (::stat(entry.nativePath.constData(), &st) != 0) {
-        entry.snapshot.reset();
-        return std::nullopt;
+    const bool trusted = batchDepth > 0 && entry.snapshot && entry.checkedInBatch == currentBatch;
+    if (!trusted) {
+        struct stat st {};
+        if (::stat(entry.nativePath.constData(), &st) != 0) {
+            entry.snapshot.reset();
+            return std::nullopt;
+        }
+        if (!entry.snapshot || !(entry.snapshot->identity == Identity::of(st)))
+            entry.snapshot = load(entry.nativePath.constData());
+        if (!entry.snapshot)
+            return std::nullopt;
+        entry.checkedInBatch = batchDepth > 0 ? currentBatch : 0;
     }
-    if (!entry.snapshot || !(entry.snapshot->identity == Identity::of(st)))
-        entry.snapshot = load(entry.nativePath.constData());
-    if (!entry.snapshot)
-        return std::nullopt;
     const Index::Span *span = entry.snapshot->index.find(entryKey);
     if (!span)
         return std::nullopt;
@@ -549,6 +562,14 @@ WriteResult writeEntries(const QString &path, const QString &section, const QLis
         return text;
     });
 }
+
+ReadBatch::ReadBatch()
+{
+    if (batchDepth++ == 0)
+        currentBatch = ++lastBatch;
+}
+
+ReadBatch::~ReadBatch() { --batchDepth; }
 
 QString WriteResult::reason() const { return error == 0 ? QString() : qt_error_string(error); }
 

@@ -41,7 +41,7 @@
 //    empty path is refused before anything is touched.
 //
 // Speed: reads are served from a per-path copy of the file and an index, validated on every
-// read by one stat() of the path.
+// read by one stat() of the path (once per file in a ReadBatch).
 namespace velmora::profile {
 
 // Buffer size for a read that is never cut.
@@ -95,5 +95,20 @@ void setLockFile(const QString &path);
 
 // Forgets every cached file; the next read of each path reads it from disk.
 void clearCache();
+
+// While a batch is open on a thread, that thread's reads check each file on disk once, at the
+// first read of the file in the batch, and the later ones trust that check: a change made to the
+// file by another program meanwhile is seen once the batch closes. Writes made through this
+// interface are seen at once, as always. For work that reads one file hundreds of times in a
+// moment (one weighing reads every symbol of the element data). Batches nest; the outermost one
+// counts.
+class ReadBatch
+{
+public:
+    ReadBatch();
+    ~ReadBatch();
+    ReadBatch(const ReadBatch &) = delete;
+    ReadBatch &operator=(const ReadBatch &) = delete;
+};
 
 } // namespace velmora::profile

@@ -132,6 +132,35 @@ private Q_SLOTS:
         QCOMPARE(profile::readBytes(path(), "s", "k", "d", 255), QByteArray("cccc"));
     }
 
+    // A batch checks the disk at its first read of a file only; its own writes are seen at once,
+    // and what another program changed meanwhile is seen as soon as the batch closes.
+    void batchChecksEachFileOnce()
+    {
+        const auto k = [this] { return profile::readBytes(path(), "s", "k", "d", 255); };
+        put(path(), "[s]\r\nk=aaaa\r\n");
+        {
+            const profile::ReadBatch batch;
+            QCOMPARE(k(), QByteArray("aaaa"));
+            put(path(), "[s]\r\nk=bbbbbb\r\n");
+            QCOMPARE(k(), QByteArray("aaaa"));
+            {
+                const profile::ReadBatch inner;
+                QCOMPARE(k(), QByteArray("aaaa"));
+            }
+            QCOMPARE(k(), QByteArray("aaaa"));
+            QVERIFY(profile::writeBytes(path(), "s", "j", QByteArrayView("w")));
+            QCOMPARE(profile::readBytes(path(), "s", "j", "d", 255), QByteArray("w"));
+            QCOMPARE(k(), QByteArray("bbbbbb")); // the write edited what was on disk
+            put(path(), "[s]\r\nk=cc\r\n");
+        }
+        QCOMPARE(k(), QByteArray("cc"));
+        put(path(), "[s]\r\nk=ddddd\r\n");
+        const profile::ReadBatch next;
+        QCOMPARE(k(), QByteArray("ddddd"));
+        QFile::remove(path());
+        QCOMPARE(k(), QByteArray("ddddd"));
+    }
+
     void edit_data()
     {
         QTest::addColumn<QByteArray>("before");
