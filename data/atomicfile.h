@@ -12,11 +12,11 @@
 // taken from the folder of its link), so that a link stays a link and the file it points to is
 // the one replaced, in its own folder. A link to a file that does not exist yet creates that file
 // when its folder exists, as writing through the link would. Then, under the lock file
-// ".profile.lock" of that folder (one per folder: the writes of a folder take turns), the file is
-// read (a file that may not be written, read-only for the writer, is refused), the new text is
-// asked for (setLockFile() names another lock file), written to a temporary file beside it (its name + ".tmp"),
-// flushed to disk and renamed over it, and the folder is flushed. The file keeps its permissions;
-// a new one gets 0666 less the umask.
+// ".profile.lock" of that folder (one per folder: the writes of a folder take turns; setLockFile()
+// names another lock file), the file is read (a file that may not be written, read-only for the
+// writer, is refused), the new text is asked for, written to a temporary file beside it (its name
+// + ".tmp"), flushed to disk and renamed over it, and the folder is flushed. The file keeps its
+// permissions; a new one gets 0666 less the umask.
 //
 // A failure before the rename removes the temporary file and leaves the file as it was; at any
 // moment, a kill included, the file holds its old bytes or its new bytes, whole. A writer killed

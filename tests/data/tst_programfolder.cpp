@@ -1,6 +1,7 @@
 #include "instancechannel.h"
 #include "instancelock.h"
 #include "programfolder.h"
+#include "environment.h"
 #include "startupfiles.h"
 #include "testfolder.h"
 
@@ -17,40 +18,12 @@
 #include <unistd.h>
 
 using namespace velmora;
+using test::Environment;
 using Folder = ProgramFolder::Folder;
 using File = ProgramFolder::File;
 using namespace std::chrono_literals;
 
 namespace {
-
-// Sets an environment variable for the life of a test, or removes it (a null value).
-class Environment
-{
-public:
-    Environment(const char *name, const QByteArray &value)
-        : m_name(name)
-        , m_had(qEnvironmentVariableIsSet(name))
-        , m_old(qgetenv(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~Environment()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-    Q_DISABLE_COPY_MOVE(Environment)
-
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_old;
-};
 
 // One start's file work, the lock given up again at the end.
 StartupFiles::Outcome start()

@@ -1,6 +1,7 @@
 #include "buildinfo.h"
 #include "deferredicon.h"
 #include "desktopopener.h"
+#include "environment.h"
 #include "frmmain.h"
 #include "messages.h"
 #include "printer.h"
@@ -27,6 +28,7 @@
 #include <signal.h>
 
 using namespace velmora;
+using test::Environment;
 
 namespace {
 
@@ -69,35 +71,6 @@ public:
     QList<Shown> messages;
     QList<Command> commands;
     ProcessRunner::StandIn answer;
-};
-
-// Sets an environment variable for one test; an empty value unsets it. The old value comes back.
-class Environment
-{
-public:
-    Environment(const char *name, const QByteArray &value)
-        : m_name(name)
-        , m_had(qEnvironmentVariableIsSet(name))
-        , m_old(qgetenv(name))
-    {
-        if (value.isEmpty())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~Environment()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-    Q_DISABLE_COPY_MOVE(Environment)
-
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_old;
 };
 
 // A folder of desktop tools of the test's own, alone on the PATH.
