@@ -15,11 +15,11 @@ class NoteBox;
 
 // Keeps the note typed in the properties window. An edited note is written one second after its
 // first change not yet written, whether or not the typing pauses, and when the box loses the
-// focus, so that a program killed outright loses at most the last second of typing while the
-// disk sees at most one write a second; an untouched note is never written on the way. Writing
-// leaves the caret, the selection and the undo history of the box as they were. When a note cannot be written
-// the window says so quietly, beside the box, and no way of leaving the element drops the text:
-// mayLeave() asks the user first.
+// focus: a program killed outright loses at most the last second of typing, and typing that never
+// pauses costs one write a second. An untouched note is never written on the way, and a write
+// leaves the caret, the selection and the undo history of the box as they were. When a note
+// cannot be written the window says so quietly, beside the box, and no way of leaving the element
+// drops the text: mayLeave() asks the user first.
 class NoteKeeper final : public QObject
 {
     Q_OBJECT
