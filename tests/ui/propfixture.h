@@ -8,6 +8,7 @@
 #include "frmprop.h"
 #include "inputbox.h"
 #include "messages.h"
+#include "notebox.h"
 #include "profile.h"
 #include "testfolder.h"
 
@@ -118,14 +119,18 @@ struct Session {
     }
 };
 
-// Types a note into the box as a user does: the first focus selects the loaded note, typing
-// replaces it, "\n" presses Enter.
+// Types a note in place of what the box shows, as a user does: entering the box selects the hint,
+// which typing replaces; a note of the user's is selected first with Ctrl+A. "\n" presses Enter.
 inline void typeNote(QPlainTextEdit *box, const QString &text)
 {
     box->window()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(box->window()));
     box->clearFocus();
     box->setFocus(Qt::OtherFocusReason);
+    auto *noteBox = qobject_cast<NoteBox *>(box);
+    QVERIFY(noteBox);
+    if (!noteBox->showsHint())
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)

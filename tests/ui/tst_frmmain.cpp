@@ -157,14 +157,32 @@ private Q_SLOTS:
             QVERIFY2(!QFileInfo(folder.file(QLatin1StringView(copy))).isFile(), copy);
     }
 
-    // A second start brings the running copy to the front, its properties window on top, and
-    // ends quietly; the running copy keeps its files and its folder.
+    // A second start brings the running copy to the front, its properties window on top, each
+    // window out of its minimised state (the chart maximised again if it was), and ends quietly;
+    // the running copy keeps its files and its folder.
+    void secondStartRaisesTheRunningCopy_data()
+    {
+        QTest::addColumn<bool>("minimiseMain");
+        QTest::addColumn<bool>("minimiseProperties");
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("main window minimised") << true << false << false;
+        QTest::newRow("properties window minimised") << false << true << false;
+        QTest::newRow("both minimised") << true << true << false;
+        QTest::newRow("both minimised, main window maximised") << true << true << true;
+    }
+
     void secondStartRaisesTheRunningCopy()
     {
+        QFETCH(bool, minimiseMain);
+        QFETCH(bool, minimiseProperties);
+        QFETCH(bool, maximised);
         test::TestFolder folder;
         frmmain first;
         QVERIFY(first.Form_Load());
-        first.show();
+        if (maximised)
+            first.showMaximized();
+        else
+            first.showNormal();
         first.showElement(26);
         QWidget *properties = test::openWindow();
         QVERIFY(properties);
@@ -172,7 +190,12 @@ private Q_SLOTS:
         elsewhere.show();
         elsewhere.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
-        first.showMinimized();
+        if (minimiseMain)
+            first.showMinimized();
+        if (minimiseProperties)
+            properties->showMinimized();
+        QCOMPARE(first.isMinimized(), minimiseMain);
+        QCOMPARE(properties->isMinimized(), minimiseProperties);
         MessageLog log;
         {
             frmmain second;
@@ -183,7 +206,10 @@ private Q_SLOTS:
         QVERIFY(log.messages.isEmpty());
         QTRY_COMPARE(QApplication::activeWindow(), properties);
         QVERIFY(!first.isMinimized());
+        QVERIFY(!properties->isMinimized());
+        QCOMPARE(first.isMaximized(), maximised);
         QVERIFY(first.isVisible());
+        QVERIFY(properties->isVisible());
         QVERIFY(QFile::exists(folder.file(QStringLiteral("zarth.per"))));
 
         // Closed, the first copy gives up its folder, and a new start runs.

@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTextCursor>
 #include <QTimer>
 
 #include <cerrno>
@@ -255,70 +254,6 @@ private Q_SLOTS:
         QCOMPARE(s.open(26)->tcustom->toPlainText(), QStringLiteral("Enter custom data here"));
     }
 
-    // The first focus after a load selects the whole note however it comes, so typing replaces
-    // it; focus that only comes back with the window leaves the caret where it was.
-    void focusSelectsTheNote_data()
-    {
-        QTest::addColumn<Qt::FocusReason>("reason");
-        QTest::newRow("Tab") << Qt::TabFocusReason;
-        QTest::newRow("mouse click") << Qt::MouseFocusReason;
-        QTest::newRow("accelerator") << Qt::ShortcutFocusReason;
-    }
-
-    void focusSelectsTheNote()
-    {
-        QFETCH(Qt::FocusReason, reason);
-        Session s;
-        QVERIFY(s.started);
-        frmprop *w = s.open(26);
-        w->Option1[2]->click();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        w->Command1->setFocus();
-        if (reason == Qt::MouseFocusReason)
-            QTest::mouseClick(w->tcustom->viewport(), Qt::LeftButton, {}, QPoint(40, 8));
-        else
-            w->tcustom->setFocus(reason);
-        QVERIFY(w->tcustom->hasFocus());
-        QCOMPARE(w->tcustom->textCursor().selectedText(), QStringLiteral("Enter custom data here"));
-        QTest::keyClicks(w->tcustom, QStringLiteral("mine"));
-        QCOMPARE(w->tcustom->toPlainText(), QStringLiteral("mine"));
-
-        // Later visits: from a caret inside the text, the selection runs from there to the end;
-        // a click puts the caret where it lands.
-        QTextCursor c = w->tcustom->textCursor();
-        c.setPosition(2);
-        w->tcustom->setTextCursor(c);
-        w->Command1->setFocus();
-        if (reason == Qt::MouseFocusReason) {
-            QTest::mouseClick(w->tcustom->viewport(), Qt::LeftButton, {}, QPoint(2, 8));
-            QCOMPARE(w->tcustom->textCursor().selectedText(), QString());
-        } else {
-            w->tcustom->setFocus(reason);
-            QCOMPARE(w->tcustom->textCursor().selectedText(), QStringLiteral("ne"));
-        }
-        // Back from another window, the caret stays: typing on replaces nothing.
-        c.setPosition(2);
-        w->tcustom->setTextCursor(c);
-        w->Command1->setFocus();
-        w->tcustom->setFocus(Qt::ActiveWindowFocusReason);
-        QTest::keyClicks(w->tcustom, QStringLiteral("+"));
-        QCOMPARE(w->tcustom->toPlainText(), QStringLiteral("mi+ne"));
-    }
-
-    // A reload under the caret (Next) selects the new note at once: typing replaces it.
-    void reloadWithTheFocusInTheBoxSelectsTheNewNote()
-    {
-        Session s;
-        QVERIFY(s.started);
-        frmprop *w = s.open(26);
-        test::typeNote(w->tcustom, QStringLiteral("iron"));
-        w->mnext->trigger();
-        QVERIFY(w->tcustom->hasFocus());
-        QTest::keyClicks(w->tcustom, QStringLiteral("cobalt"));
-        QCOMPARE(w->tcustom->toPlainText(), QStringLiteral("cobalt"));
-    }
-
     // Leaving an element by Next or Previous keeps an edited note; an untouched one is not
     // written on the way.
     void editedNoteKeptOnNextAndPrevious()
@@ -469,33 +404,6 @@ private Q_SLOTS:
         QVERIFY(!w);
         QVERIFY(s.log.questions.isEmpty());
         QVERIFY(s.log.messages.isEmpty());
-    }
-
-    // An edited note is written about a second after the typing stops, and at once when the box
-    // loses the focus; an untouched one never is, even when typing was undone.
-    void autosave()
-    {
-        Session s;
-        QVERIFY(s.started);
-        frmprop *w = s.open(26);
-        w->Option1[2]->click();
-        test::typeNote(w->tcustom, QStringLiteral("typed"));
-        QCOMPARE(s.storedNote(26), QStringLiteral("<none>"));
-        QTRY_COMPARE_WITH_TIMEOUT(s.storedNote(26), QStringLiteral("typed"), 3 * NoteKeeper::AutosaveDelay);
-        QVERIFY(!w->tcustom->document()->isModified());
-
-        QTest::keyClicks(w->tcustom, QStringLiteral(" more"));
-        w->Command1->setFocus();
-        QCOMPARE(s.storedNote(26), QStringLiteral("typed more"));
-
-        w->mnext->trigger();
-        test::typeNote(w->tcustom, QStringLiteral("x"));
-        QTest::keyClick(w->tcustom, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(w->tcustom->toPlainText(), QStringLiteral("Enter custom data here"));
-        w->Command1->setFocus();
-        // Past the quiet second, nothing was written for 27.
-        QTest::qWait(2 * NoteKeeper::AutosaveDelay);
-        QCOMPARE(s.storedNote(27), QStringLiteral("<none>"));
     }
 
     // An autosave that fails says so quietly in the window, never in a message box, and the next

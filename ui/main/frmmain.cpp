@@ -277,11 +277,12 @@ bool frmmain::startHandedOver() const { return m_handedOver; }
 // not, and an open properties window, then a dialog that waits for an answer, comes on top.
 void frmmain::raiseWindows()
 {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
     for (QWidget *window : {static_cast<QWidget *>(this), static_cast<QWidget *>(m_properties.data()),
                             QApplication::activeModalWidget()}) {
         if (!window || (window != this && !window->isVisible()))
             continue;
+        // Each window was minimised on its own: each comes back, maximised if it was.
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         window->show();
         window->raise();
         // Asked of the window system whatever Qt last heard of the focus: the focus may have

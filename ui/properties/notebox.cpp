@@ -1,8 +1,12 @@
 #include "notebox.h"
 
+#include "notes.h"
+
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QTextCursor>
+
+#include <utility>
 
 namespace velmora {
 
@@ -18,31 +22,34 @@ void NoteBox::showLoaded(const QString &note)
     document()->setModified(false);
     m_freshLoad = true;
     m_swallowClick = false;
-    // A reload under the caret (Next, the slideshow) brings no new focus: select now, or typing
-    // would go in front of the loaded note.
+    // A reload under the caret (Next, the slideshow) brings no new focus: enter now, or typing
+    // would go in front of the loaded note, or beside the hint.
     if (hasFocus())
-        selectToEnd();
+        enter(Qt::OtherFocusReason);
 }
 
-void NoteBox::selectToEnd()
+bool NoteBox::showsHint() const { return toPlainText() == notes::placeholder(); }
+
+void NoteBox::enter(Qt::FocusReason reason)
 {
-    QTextCursor cursor = textCursor();
-    cursor.setPosition(cursor.selectionStart());
-    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    setTextCursor(cursor);
-    m_freshLoad = false;
+    const bool fresh = std::exchange(m_freshLoad, false);
+    // Coming back from another window or out of a menu is no new visit to the box.
+    const bool returning = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    if (returning && !fresh)
+        return;
+    if (showsHint()) {
+        m_swallowClick = reason == Qt::MouseFocusReason;
+        selectAll();
+    } else if (fresh && reason != Qt::MouseFocusReason) {
+        // The press that follows a mouse focus puts the caret where it lands.
+        moveCursor(QTextCursor::End);
+    }
 }
 
 void NoteBox::focusInEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusInEvent(event);
-    // Coming back from another window or out of a menu is no new visit to the box: the caret
-    // stays, so that typing on cannot replace the text after it.
-    const Qt::FocusReason reason = event->reason();
-    if (!m_freshLoad && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason))
-        return;
-    m_swallowClick = m_freshLoad && reason == Qt::MouseFocusReason;
-    selectToEnd();
+    enter(event->reason());
 }
 
 void NoteBox::focusOutEvent(QFocusEvent *event)

@@ -4,11 +4,12 @@
 
 namespace velmora {
 
-// The note box. Taking the focus selects from the caret to the end of the note; after a load the
-// caret stands at the start, so the first focus selects the whole note and typing replaces it,
-// "Enter custom data here" included. A mouse click that brings that first focus selects the whole
-// note as well, instead of putting the caret where it landed. Focus that comes back with the
-// window or out of a menu leaves the caret where it was.
+// The note box. While it shows the hint "Enter custom data here", entering it selects the hint
+// whole, so that typing replaces it; the click that enters it leaves that selection alone. A
+// note of the user's is never selected by focus alone, so no keystroke can wipe it: a click puts
+// the caret where it lands, and the first entry from the keyboard after a load puts it at the end
+// of the note. Later entries from the keyboard, and focus coming back with the window or out of a
+// menu, leave the caret where it was.
 class NoteBox final : public QPlainTextEdit
 {
     Q_OBJECT
@@ -17,9 +18,12 @@ public:
     explicit NoteBox(QWidget *parent = nullptr);
     Q_DISABLE_COPY_MOVE(NoteBox)
 
-    // Shows a newly loaded note, caret at its start, unmodified; the next focus selects it whole.
-    // A box that already has the focus selects it at once.
+    // Shows a newly loaded note, unmodified, with a fresh undo history. A box that already has
+    // the focus is entered at once, as from the keyboard.
     void showLoaded(const QString &note);
+
+    // Whether the box shows the hint rather than a note of the user's.
+    bool showsHint() const;
 
 Q_SIGNALS:
     // The box lost the keyboard focus (never while it is being destroyed).
@@ -33,10 +37,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    void selectToEnd();
+    void enter(Qt::FocusReason reason);
 
+    // No entry since the last load.
     bool m_freshLoad = false;
-    // The click that gave the first focus: its press, drag and release leave the selection alone.
+    // The click that entered the box showing the hint: its press, drag and release leave the
+    // selection alone.
     bool m_swallowClick = false;
 };
 

@@ -7,11 +7,33 @@
 
 #include <QLabel>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace velmora {
 namespace {
 
 enum Choice { KeepEditing, TryAgain, Discard };
+
+class EventLoopTimer final : public NoteKeeper::Timer
+{
+public:
+    EventLoopTimer()
+    {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { m_due(); });
+    }
+    void start(int milliseconds, std::function<void()> due) override
+    {
+        m_due = std::move(due);
+        m_timer.start(milliseconds);
+    }
+    void stop() override { m_timer.stop(); }
+    bool isActive() const override { return m_timer.isActive(); }
+
+private:
+    QTimer m_timer;
+    std::function<void()> m_due;
+};
 
 } // namespace
 
@@ -21,14 +43,13 @@ NoteKeeper::NoteKeeper(NoteBox *box, QLabel *status, std::function<int()> elemen
     , m_status(status)
     , m_element(std::move(element))
     , m_window(window)
+    , m_autosave(std::make_unique<EventLoopTimer>())
 {
-    m_autosave.setSingleShot(true);
-    m_autosave.setInterval(AutosaveDelay);
-    connect(&m_autosave, &QTimer::timeout, this, &NoteKeeper::autosave);
-    // Every edit starts the quiet second afresh; loading a note is no edit.
+    // The second runs from the first change not yet written: typing on does not put the write
+    // off, so a user who never pauses still has the note on disk. Loading a note is no change.
     connect(m_box->document(), &QTextDocument::contentsChanged, this, [this] {
-        if (isEdited())
-            m_autosave.start();
+        if (isEdited() && !m_autosave->isActive())
+            m_autosave->start(AutosaveDelay, [this] { autosave(); });
     });
     connect(m_box, &NoteBox::focusLeft, this, &NoteKeeper::autosave);
     m_status->hide();
@@ -36,12 +57,18 @@ NoteKeeper::NoteKeeper(NoteBox *box, QLabel *status, std::function<int()> elemen
 
 void NoteKeeper::load()
 {
-    m_autosave.stop();
     m_box->showLoaded(notes::load(m_element()));
+    m_autosave->stop();
     m_status->hide();
 }
 
 bool NoteKeeper::isEdited() const { return m_box->document()->isModified(); }
+
+void NoteKeeper::setTimer(std::unique_ptr<Timer> timer)
+{
+    m_autosave->stop();
+    m_autosave = std::move(timer);
+}
 
 profile::WriteResult NoteKeeper::save()
 {
@@ -58,7 +85,7 @@ profile::WriteResult NoteKeeper::save()
 
 void NoteKeeper::autosave()
 {
-    m_autosave.stop();
+    m_autosave->stop();
     if (isEdited() && !m_asking)
         save();
 }
@@ -74,7 +101,7 @@ bool NoteKeeper::mayLeave(Leaving how)
 {
     if (m_asking)
         return false;
-    m_autosave.stop();
+    m_autosave->stop();
     const bool edited = isEdited();
     if (!edited && how == Leaving::Reload)
         return true;

@@ -3,9 +3,9 @@
 #include "profile.h"
 
 #include <QObject>
-#include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 
@@ -13,11 +13,13 @@ namespace velmora {
 
 class NoteBox;
 
-// Keeps the note typed in the properties window. An edited note is written about a second after
-// the typing stops and when the box loses the focus, so that a program killed outright loses at
-// most that second; an untouched note is never written on the way. When a note cannot be written
-// the window says so quietly, beside the box, and no way of leaving the element drops the text:
-// mayLeave() asks the user first.
+// Keeps the note typed in the properties window. An edited note is written one second after its
+// first change not yet written, whether or not the typing pauses, and when the box loses the
+// focus: a program killed outright loses at most the last second of typing, and typing that never
+// pauses costs one write a second. An untouched note is never written on the way, and a write
+// leaves the caret, the selection and the undo history of the box as they were. When a note
+// cannot be written the window says so quietly, beside the box, and no way of leaving the element
+// drops the text: mayLeave() asks the user first.
 class NoteKeeper final : public QObject
 {
     Q_OBJECT
@@ -28,8 +30,20 @@ public:
         Close,  // every close: the note is written even when untouched, as it has always been
     };
 
-    // How long the box stays quiet before an edited note is written.
+    // How long after its first change not yet written an edited note is written.
     static constexpr int AutosaveDelay = 1000;
+
+    // What the autosave waits on. The program's counts real time on the event loop; a test puts
+    // in one of its own to play a typing session at its own pace.
+    class Timer
+    {
+    public:
+        virtual ~Timer() = default;
+        // `due` runs once, `milliseconds` from now, unless stop() comes first.
+        virtual void start(int milliseconds, std::function<void()> due) = 0;
+        virtual void stop() = 0;
+        virtual bool isActive() const = 0;
+    };
 
     // `element` gives the element whose note the box holds; `status` shows that a note could not
     // be written.
@@ -49,6 +63,9 @@ public:
     // Whether the box holds text not yet written.
     bool isEdited() const;
 
+    // Replaces the timer the autosave waits on; one already running is stopped.
+    void setTimer(std::unique_ptr<Timer> timer);
+
 private:
     profile::WriteResult save();
     void autosave();
@@ -58,7 +75,7 @@ private:
     QLabel *const m_status;
     const std::function<int()> m_element;
     QWidget *const m_window;
-    QTimer m_autosave;
+    std::unique_ptr<Timer> m_autosave;
     bool m_asking = false;
 };
 
