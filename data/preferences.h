@@ -29,6 +29,8 @@ inline constexpr Key GraphType{"Custom Data", "Graph", "Bar"};
 // The main window's zoom of the chart: "fit" (as large as the window shows the whole chart) or a
 // whole percentage from ZoomMinimum to ZoomMaximum, "%" after it allowed.
 inline constexpr Key ChartZoom{"Custom Data", "Zoom", "fit"};
+// The unit temperatures are shown and typed in: "K", "C" or "F" (the data keeps kelvin).
+inline constexpr Key TemperatureUnit{"Custom Data", "TemperatureUnit", "K"};
 inline constexpr int ZoomMinimum = 50;
 inline constexpr int ZoomMaximum = 400;
 
