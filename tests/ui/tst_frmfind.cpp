@@ -100,7 +100,7 @@ private Q_SLOTS:
         QTest::newRow("empty name") << "Name" << QString() << 0;
         QTest::newRow("symbol") << "Symbol" << "Fe" << 26;
         QTest::newRow("symbol lower case") << "Symbol" << "fe" << 26;
-        QTest::newRow("symbol upper case") << "Symbol" << "UUB" << 112;
+        QTest::newRow("symbol upper case") << "Symbol" << "OG" << 118;
         QTest::newRow("a name is no symbol") << "Symbol" << iron << 0;
         QTest::newRow("empty symbol") << "Symbol" << QString() << 0;
         QTest::newRow("26") << "Atomic Number" << "26" << 26;
@@ -110,11 +110,12 @@ private Q_SLOTS:
         QTest::newRow("26.5") << "Atomic Number" << "26.5" << 26;
         QTest::newRow("1e1") << "Atomic Number" << "1e1" << 10;
         QTest::newRow("1") << "Atomic Number" << "1" << 1;
-        QTest::newRow("112.5") << "Atomic Number" << "112.5" << 112;
+        QTest::newRow("113") << "Atomic Number" << "113" << 113;
+        QTest::newRow("118.5") << "Atomic Number" << "118.5" << 118;
         QTest::newRow("0.5") << "Atomic Number" << "0.5" << 0;
-        QTest::newRow("112.6") << "Atomic Number" << "112.6" << 0;
+        QTest::newRow("118.6") << "Atomic Number" << "118.6" << 0;
         QTest::newRow("0") << "Atomic Number" << "0" << 0;
-        QTest::newRow("113") << "Atomic Number" << "113" << 0;
+        QTest::newRow("119") << "Atomic Number" << "119" << 0;
         QTest::newRow("-3") << "Atomic Number" << "-3" << 0;
         QTest::newRow("letters") << "Atomic Number" << "Fe" << 0;
         QTest::newRow("thousands separator") << "Atomic Number" << "1,0" << 0;

@@ -153,11 +153,11 @@ private Q_SLOTS:
         frmprop *w = s.open(1);
         QCOMPARE(w->txtprop->toPlainText(), first.join(QStringLiteral("\n\n")));
 
-        // Element 112's block has four paragraphs and six empty lines, each after a blank line.
-        const QStringList last = sourceParagraphs(112);
+        // Element 118's block has five paragraphs and five empty lines, each after a blank line.
+        const QStringList last = sourceParagraphs(elements::Count);
         QCOMPARE(last.size(), 10);
-        QVERIFY(!last[3].isEmpty() && last[4].isEmpty());
-        w = s.open(112);
+        QVERIFY(!last[4].isEmpty() && last[5].isEmpty());
+        w = s.open(elements::Count);
         QCOMPARE(w->txtprop->toPlainText(), last.join(QStringLiteral("\n\n")));
         QVERIFY(w->txtprop->toPlainText().startsWith(last[0]));
     }
@@ -202,18 +202,18 @@ private Q_SLOTS:
     {
         Session s;
         QVERIFY(s.started);
-        frmprop *w = s.open(111);
+        frmprop *w = s.open(117);
         QVERIFY(w->mnext->isEnabled() && w->mprevious->isEnabled());
         w->mnext->trigger();
-        QCOMPARE(s.main->elclick, qint16(112));
-        QCOMPARE(w->lprop[2]->text(), QStringLiteral("Uub"));
+        QCOMPARE(s.main->elclick, qint16(118));
+        QCOMPARE(w->lprop[2]->text(), QStringLiteral("Og"));
         w->mnext->trigger();
-        QCOMPARE(s.main->elclick, qint16(112));
-        QCOMPARE(w->lprop[2]->text(), QStringLiteral("Uub"));
+        QCOMPARE(s.main->elclick, qint16(118));
+        QCOMPARE(w->lprop[2]->text(), QStringLiteral("Og"));
         QVERIFY(!w->mnext->isEnabled());
         w->mprevious->trigger();
-        QCOMPARE(s.main->elclick, qint16(111));
-        QCOMPARE(w->lprop[0]->text(), QStringLiteral("111"));
+        QCOMPARE(s.main->elclick, qint16(117));
+        QCOMPARE(w->lprop[0]->text(), QStringLiteral("117"));
         QVERIFY(w->mnext->isEnabled());
 
         w = s.open(2);
