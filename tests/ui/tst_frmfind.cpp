@@ -120,6 +120,23 @@ private Q_SLOTS:
         QTest::newRow("letters") << "Atomic Number" << "Fe" << 0;
         QTest::newRow("thousands separator") << "Atomic Number" << "1,0" << 0;
         QTest::newRow("empty number") << "Atomic Number" << QString() << 0;
+        // The names and symbols the renamed elements went by before, in the same two fields.
+        QTest::newRow("current name") << "Name" << "Rutherfordium" << 104;
+        QTest::newRow("former name") << "Name" << "Kurchatovium" << 104;
+        QTest::newRow("former name Hahnium") << "Name" << "hahnium" << 105;
+        QTest::newRow("former name Ununnilium") << "Name" << "UNUNNILIUM" << 110;
+        QTest::newRow("former name Unununium") << "Name" << "Unununium" << 111;
+        QTest::newRow("former name Ununbium") << "Name" << mixedCase(QStringLiteral("Ununbium")) << 112;
+        QTest::newRow("current symbol") << "Symbol" << "Rf" << 104;
+        QTest::newRow("former symbol") << "Symbol" << "Ku" << 104;
+        QTest::newRow("former symbol Ha") << "Symbol" << "ha" << 105;
+        QTest::newRow("former symbol Uun") << "Symbol" << "Uun" << 110;
+        QTest::newRow("former symbol Uuu") << "Symbol" << "UUU" << 111;
+        QTest::newRow("former symbol Uub") << "Symbol" << "Uub" << 112;
+        QTest::newRow("former symbol as a name") << "Name" << "Ku" << 0;
+        QTest::newRow("former name as a symbol") << "Symbol" << "Ununbium" << 0;
+        QTest::newRow("former name with a blank") << "Name" << "Ununbium " << 0;
+        QTest::newRow("a placeholder never shown") << "Name" << "Ununtrium" << 0;
     }
 
     void searches()
