@@ -40,7 +40,10 @@ private Q_SLOTS:
                                                  .match(html);
         QVERIFY(iron.hasMatch());
         QVERIFY(iron.captured(1).startsWith(QStringLiteral("<td class=\"num\">26</td><td>Iron</td><td class=\"sym\">Fe</td>")));
+        QVERIFY(html.contains(QStringLiteral("All 118 elements")));
         QVERIFY(html.contains(QStringLiteral("<tr class=\"raregas\" id=\"e118\"><td class=\"num\">118</td><td>Oganesson</td><td class=\"sym\">Og</td>")));
+        // A renamed element under its IUPAC name, with the name it went by before.
+        QVERIFY(html.contains(QStringLiteral("<td>Copernicium<span class=\"former\">formerly Ununbium (Uub)</span></td>")));
         QVERIFY(html.contains(QStringLiteral("<tr class=\"nonmetal\" id=\"e117\"><td class=\"num\">117</td><td>Tennessine</td><td class=\"sym\">Ts</td>")));
         // Text from the data is escaped, and a non-ASCII name survives.
         QVERIFY(html.contains(QStringLiteral("Gesellschaft für Schwerionenforschung")));
