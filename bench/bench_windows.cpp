@@ -1,6 +1,6 @@
 // Window work, offscreen: the main window maximised with its chart zoomed to fit, the properties
 // window's reload in place (Next), the slideshow's pace at a 1 ms interval, a full graph
-// (FindMaxY, 112 shapes and the vertical scale, one paint with the scales' text), the layout of the
+// (FindMaxY, 118 shapes and the vertical scale, one paint with the scales' text), the layout of the
 // scale under the x axis, and one pointer readout. Each figure stands beside a floor measured in the
 // same run: the reads the work must make, or the same window without the zoom.
 #include "elements.h"
@@ -100,14 +100,14 @@ frmprop *openProperties(int element)
     std::abort();
 }
 
-// Next from element 1 to 112 and back with Previous: each step one reload in place.
+// Next from element 1 to the last and back with Previous: each step one reload in place.
 void PropertiesReload(benchmark::State &state)
 {
     frmprop *w = openProperties(1);
     bool forward = true;
     for (auto _ : state) {
         const int shown = w->lprop[0]->text().toInt();
-        if (shown == 112)
+        if (shown == elements::Count)
             forward = false;
         else if (shown == 1)
             forward = true;
@@ -128,7 +128,7 @@ void PropertiesReloadReads(benchmark::State &state)
 }
 BENCHMARK(PropertiesReloadReads)->Unit(benchmark::kMicrosecond);
 
-// Elements shown per second by a slideshow at 1 ms, from element 1 to 112.
+// Elements shown per second by a slideshow at 1 ms, from element 1 to the last.
 void SlideshowPace(benchmark::State &state)
 {
     frmprop *w = openProperties(1);
@@ -141,9 +141,9 @@ void SlideshowPace(benchmark::State &state)
         QElapsedTimer clock;
         clock.start();
         w->mnuSlide_Click();
-        while (w->lprop[0]->text() != QStringLiteral("112"))
+        while (w->lprop[0]->text() != QString::number(elements::Count))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        perSecond = 111 * 1e9 / double(clock.nsecsElapsed());
+        perSecond = (elements::Count - 1) * 1e9 / double(clock.nsecsElapsed());
     }
     setInputBoxHandler({});
     state.counters["elements_per_second"] = perSecond;
@@ -162,7 +162,7 @@ frmgraph &graphWindow()
     return *g;
 }
 
-// FindMaxY, a bar graph of 112 shapes with its vertical scale, and one paint of the window with
+// FindMaxY, a bar graph of 118 shapes with its vertical scale, and one paint of the window with
 // the scales' labels and symbols.
 void GraphDraw(benchmark::State &state)
 {
@@ -193,15 +193,15 @@ void GraphAxesScale(benchmark::State &state)
 }
 BENCHMARK(GraphAxesScale)->Unit(benchmark::kMicrosecond);
 
-// The reads a drawing makes: up to ten display names and 224 values.
+// The reads a drawing makes: up to ten display names and two values of every element.
 void GraphDrawReads(benchmark::State &state)
 {
     program();
     for (auto _ : state) {
         for (int k = 1; k <= 10; ++k)
             benchmark::DoNotOptimize(elements::read(QStringLiteral("Info"), k, QString(), 255));
-        for (int n = 1; n <= 224; ++n)
-            benchmark::DoNotOptimize(elements::read((n - 1) % 112 + 1, 10, QStringLiteral("0"), 255));
+        for (int n = 1; n <= 2 * elements::Count; ++n)
+            benchmark::DoNotOptimize(elements::read((n - 1) % elements::Count + 1, 10, QStringLiteral("0"), 255));
     }
 }
 BENCHMARK(GraphDrawReads)->Unit(benchmark::kMicrosecond);

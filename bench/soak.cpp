@@ -346,8 +346,8 @@ void calculatorOpening(Driver &d, int i)
     d.add([&d] { openCalculator(d.main())->cmdclose->click(); });
 }
 
-// The slideshow from the main menu at 1 ms, kept moving: Previous each time it parks at 112, so
-// that it runs 111, 112, 111, ... Prints a line a minute (a tenth of a short run) with the resident
+// The slideshow from the main menu at 1 ms, kept moving: Previous each time it parks at the last
+// element, so that it runs 117, 118, 117, ... Prints a line a minute (a tenth of a short run) with the resident
 // memory and the pace over that stretch: elements shown a second, of which half are the
 // slideshow's own steps and half the Previous that keeps it moving, and the CPU time each element
 // shown costs, which the machine's other work does not change. The warm-up is the first 30

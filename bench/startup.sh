@@ -1,7 +1,7 @@
 #!/bin/sh
 # Start-up to main window shown, under Xvfb, alternating RUNS times each: Velmora; the target
-# reference, the bare window's 112 buttons in a main window with Velmora's main menu; and the floor,
-# a bare Qt window with 112 buttons. With OTHER_BUILD_DIR, a second build of Velmora (for example
+# reference, the bare window's 118 buttons in a main window with Velmora's main menu; and the floor,
+# a bare Qt window with 118 buttons. With OTHER_BUILD_DIR, a second build of Velmora (for example
 # of the previous commit) runs in the same rounds. Prints each run, the medians and the peak memory.
 #   bench/startup.sh [BUILD_DIR] [RUNS] [OTHER_BUILD_DIR]
 set -eu

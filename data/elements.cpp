@@ -16,12 +16,22 @@ constexpr std::array<const char *, Count> Symbols = {
     "La", "Ce", "Pr", "Nd", "Pm", "Sm", "Eu", "Gd", "Tb", "Dy", "Ho", "Er", "Tm", "Yb",
     "Lu", "Hf", "Ta", "W",  "Re", "Os", "Ir", "Pt", "Au", "Hg", "Tl", "Pb", "Bi", "Po",
     "At", "Rn", "Fr", "Ra", "Ac", "Th", "Pa", "U",  "Np", "Pu", "Am", "Cm", "Bk", "Cf",
-    "Es", "Fm", "Md", "No", "Lr", "Ku", "Ha", "Sg", "Bh", "Hs", "Mt", "Uun", "Uuu", "Uub",
+    "Es", "Fm", "Md", "No", "Lr", "Rf", "Db", "Sg", "Bh", "Hs", "Mt", "Ds", "Rg", "Cn",
+    "Nh", "Fl", "Mc", "Lv", "Ts", "Og",
 };
 
-constexpr int NonMetals[] = {1, 6, 7, 8, 9, 15, 16, 17, 34, 35, 53, 85};
+struct Renamed {
+    int element;
+    const char *symbol;
+};
+constexpr Renamed FormerSymbols[] = {{104, "Ku"}, {105, "Ha"}, {110, "Uun"}, {111, "Uuu"}, {112, "Uub"}};
+
+// Groups 17 and 18 count by their group: tennessine with the halogens, as astatine, and
+// oganesson with the rare gases, whatever their predicted properties. The metalloids are the
+// staircase from boron to polonium, so 113 to 116, left of it, are metals.
+constexpr int NonMetals[] = {1, 6, 7, 8, 9, 15, 16, 17, 34, 35, 53, 85, 117};
 constexpr int Metalloids[] = {5, 14, 32, 33, 51, 52, 84};
-constexpr int RareGases[] = {2, 10, 18, 36, 54, 86};
+constexpr int RareGases[] = {2, 10, 18, 36, 54, 86, 118};
 
 bool valid(int n) { return n >= 1 && n <= Count; }
 
@@ -105,18 +115,42 @@ QString caption(int n)
 
 namespace {
 // Section and key names of the usual numbers, made once: a calculation asks for thousands.
+constexpr int NamedNumbers = Count + 1;
 const QString &numberName(int n)
 {
-    static const std::array<QString, 114> names = [] {
-        std::array<QString, 114> all;
+    static const std::array<QString, NamedNumbers> names = [] {
+        std::array<QString, NamedNumbers> all;
         for (int i = 0; i < int(all.size()); ++i)
             all[size_t(i)] = QString::number(i);
         return all;
     }();
     return names[size_t(n)];
 }
-QString name(int n) { return n >= 0 && n < 114 ? numberName(n) : QString::number(n); }
+QString name(int n) { return n >= 0 && n < NamedNumbers ? numberName(n) : QString::number(n); }
 } // namespace
+
+QString formerSymbol(int n)
+{
+    for (const Renamed &r : FormerSymbols) {
+        if (r.element == n)
+            return QString::fromLatin1(r.symbol);
+    }
+    return {};
+}
+
+QString formerName(int n) { return formerSymbol(n).isEmpty() ? QString() : read(n, FormerName, QString(), 255); }
+
+int formerlyCalled(const QString &text, Field field)
+{
+    for (const Renamed &r : FormerSymbols) {
+        const QString former = field == Symbol ? QString::fromLatin1(r.symbol)
+                               : field == Name ? formerName(r.element)
+                                               : QString();
+        if (!former.isEmpty() && former.compare(text, Qt::CaseInsensitive) == 0)
+            return r.element;
+    }
+    return 0;
+}
 
 QString read(const QString &section, int key, const QString &defaultValue, int bufferSize)
 {

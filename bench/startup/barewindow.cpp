@@ -1,4 +1,4 @@
-// The floor for start-up: a bare Qt Widgets window with 112 buttons, shown maximised.
+// The floor for start-up: a bare Qt Widgets window with 118 buttons, shown maximised.
 #include <QApplication>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare"));
-    for (int i = 0; i < 112; ++i) {
+    for (int i = 0; i < 118; ++i) {
         auto *button = new QPushButton(QString::number(i + 1), &window);
         button->setGeometry(32 + 40 * (i % 18), 80 + 32 * (i / 18), 41, 33);
     }

@@ -1,4 +1,4 @@
-// A reference beside the floor: the bare window's 112 buttons in a main window with Velmora's
+// A reference beside the floor: the bare window's 118 buttons in a main window with Velmora's
 // main menu (three menus, their items and shortcuts), shown maximised. A menu bar must measure
 // its titles before the window is shown, so this window loads the font configuration and a face
 // before it appears, as Velmora must; the bare window does that only when it first paints.
@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
     window.setWindowTitle(QStringLiteral("Menu"));
     auto *client = new QWidget(&window);
     window.setCentralWidget(client);
-    for (int i = 0; i < 112; ++i) {
+    for (int i = 0; i < 118; ++i) {
         auto *button = new QPushButton(QString::number(i + 1), client);
         button->setGeometry(32 + 40 * (i % 18), 80 + 32 * (i / 18), 41, 33);
     }

@@ -94,7 +94,7 @@ private Q_SLOTS:
         row("fractional count", QStringLiteral("O2.5"), {{8, 2.5}});
         row("count with exponent", QStringLiteral("O1e1"), {{8, 10}});
         row("zero count", QStringLiteral("O0 H"), {{8, 0}, {1, 1}});
-        row("three-letter symbol", QStringLiteral("Uub2"), {{112, 2}});
+        row("the last element", QStringLiteral("Og2"), {{118, 2}});
 
         // Tokens that match no symbol whole, read as formulas written without blanks.
         row("H2O", QStringLiteral("H2O"), water);
@@ -105,7 +105,7 @@ private Q_SLOTS:
         row("cu s o4 beside CuSO4", QStringLiteral("cu s o4 CuSO4"), copperSulphate + copperSulphate);
         row("C6H12O6", QStringLiteral("C6H12O6"), {{6, 6}, {1, 12}, {8, 6}});
         row("two-letter symbol first", QStringLiteral("CoO"), {{27, 1}, {8, 1}});
-        row("three-letter symbols", QStringLiteral("UunUuu2Uub"), {{110, 1}, {111, 2}, {112, 1}});
+        row("renamed elements", QStringLiteral("DsRg2Cn"), {{110, 1}, {111, 2}, {112, 1}});
         row("decimal count", QStringLiteral("H2O2.5"), {{1, 2}, {8, 2.5}});
         row("brackets", QStringLiteral("Ca(OH)2"), {{20, 1}, {8, 2}, {1, 2}});
         row("brackets with counts inside", QStringLiteral("Al2(SO4)3"), {{13, 2}, {16, 3}, {8, 12}});
@@ -125,6 +125,7 @@ private Q_SLOTS:
         row("lower case without blanks", QStringLiteral("nacl"), {}, 0, {"nacl"});
         row("letter left over", QStringLiteral("Cx"), {}, 0, {"Cx"});
         row("no such three-letter symbol", QStringLiteral("Uuq"), {}, 0, {"Uuq"});
+        row("a former symbol", QStringLiteral("Uub"), {}, 0, {"Uub"});
         row("part of a token", QStringLiteral("NaClXx H"), {{1, 1}}, 0, {"NaClXx"});
         row("unclosed bracket", QStringLiteral("Ca(OH2"), {}, 0, {"Ca(OH2"});
         row("unopened bracket", QStringLiteral("CaOH)2"), {}, 0, {"CaOH)2"});
@@ -213,13 +214,13 @@ private Q_SLOTS:
         FakeData data;
         data.sections[3] = {QStringLiteral("Xx"), QStringLiteral("10")};
         data.sections[50] = {QStringLiteral("xX"), QStringLiteral("2.5")};
-        data.sections[112] = {QStringLiteral("XX"), QStringLiteral("1")};
+        data.sections[elements::Count] = {QStringLiteral("XX"), QStringLiteral("1")};
         QString token = QStringLiteral("xx2");
         float total = 1.0f;
         QCOMPARE(molwt::AddTokenWeight(token, total, data.reader()).status, molwt::TokenWeight::Status::Weighed);
         QCOMPARE(total, 1.0f + 2 * (10 + 2.5f + 1));
         QVERIFY(token.isEmpty());
-        QCOMPARE(data.reads, 113 + 3); // each symbol once, each match's weight once
+        QCOMPARE(data.reads, elements::Count + 1 + 3); // each symbol once, each match's weight once
 
         data.sections[50].second = QStringLiteral("1,5");
         data.reads = 0;
@@ -229,7 +230,7 @@ private Q_SLOTS:
         QCOMPARE(failure.status, molwt::TokenWeight::Status::Failed);
         QVERIFY2(failure.failure.contains(QStringLiteral("\"1,5\"")), qPrintable(failure.failure));
         QCOMPARE(total, 10.0f);         // section 3 added, section 50 failed
-        QCOMPARE(data.reads, 51 + 2);   // section 112 was not looked at
+        QCOMPARE(data.reads, 51 + 2);   // the last section was not looked at
         QVERIFY(token.isEmpty());
     }
 
@@ -246,7 +247,7 @@ private Q_SLOTS:
         QCOMPARE(molwt::AddTokenWeight(token, total, data.reader()).status, molwt::TokenWeight::Status::Weighed);
         QCOMPARE(total, 0.5f + 3 * 12 + 8 * 1 + 16);
         QVERIFY(token.isEmpty());
-        QCOMPARE(data.reads, 113 + 3);
+        QCOMPARE(data.reads, elements::Count + 1 + 3);
 
         data.sections[8].second = QStringLiteral("sixteen");
         token = QStringLiteral("CH3OH");

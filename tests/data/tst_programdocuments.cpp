@@ -32,7 +32,7 @@ private Q_SLOTS:
     {
         const QString html = QString::fromUtf8(builtFile(QStringLiteral("tabview.html")));
         QVERIFY(html.startsWith(QStringLiteral("<!DOCTYPE html>")));
-        QCOMPARE(html.count(QRegularExpression(QStringLiteral("<tr class=\"\\w+\" id=\"e\\d+\">"))), 112);
+        QCOMPARE(html.count(QRegularExpression(QStringLiteral("<tr class=\"\\w+\" id=\"e\\d+\">"))), 118);
         for (const char *unit : {"g/mole", "kg/m<sup>3</sup>", "eV", "(K)", "&Aring;ngstr&ouml;ms"})
             QVERIFY2(html.contains(QLatin1StringView(unit)), unit);
         // Iron's row, with its name, symbol and a value from the element data.
@@ -40,7 +40,11 @@ private Q_SLOTS:
                                                  .match(html);
         QVERIFY(iron.hasMatch());
         QVERIFY(iron.captured(1).startsWith(QStringLiteral("<td class=\"num\">26</td><td>Iron</td><td class=\"sym\">Fe</td>")));
-        QVERIFY(html.contains(QStringLiteral("id=\"e112\"><td class=\"num\">112</td><td>Ununbium</td>")));
+        QVERIFY(html.contains(QStringLiteral("All 118 elements")));
+        QVERIFY(html.contains(QStringLiteral("<tr class=\"raregas\" id=\"e118\"><td class=\"num\">118</td><td>Oganesson</td><td class=\"sym\">Og</td>")));
+        // A renamed element under its IUPAC name, with the name it went by before.
+        QVERIFY(html.contains(QStringLiteral("<td>Copernicium<span class=\"former\">formerly Ununbium (Uub)</span></td>")));
+        QVERIFY(html.contains(QStringLiteral("<tr class=\"nonmetal\" id=\"e117\"><td class=\"num\">117</td><td>Tennessine</td><td class=\"sym\">Ts</td>")));
         // Text from the data is escaped, and a non-ASCII name survives.
         QVERIFY(html.contains(QStringLiteral("Gesellschaft für Schwerionenforschung")));
         QVERIFY(html.contains(QStringLiteral("@media print")));

@@ -122,7 +122,7 @@ void damage(const test::TestFolder &folder, Damage how)
             if (name == QLatin1String("zarth.per"))
                 folder.write(name, text.left(text.indexOf('=', text.indexOf("[26]")) + 3));
             else
-                folder.write(name, text.left(qsizetype(text.size() * 25 / 112)));
+                folder.write(name, text.left(qsizetype(text.size() * 25 / elements::Count)));
             break;
         case Damage::Folder:
             QFile::remove(file);

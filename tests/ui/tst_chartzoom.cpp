@@ -142,7 +142,8 @@ private Q_SLOTS:
         QTest::newRow("placeholder at 100%") << 100 << 0 << QRect(112, 240, 41, 33);
         QTest::newRow("H at 200%") << 200 << 1 << QRect(64, 160, 82, 66);
         QTest::newRow("Rn at 200%") << 200 << 86 << QRect(1424, 480, 82, 66);
-        QTest::newRow("Uub at 200%") << 200 << 112 << QRect(944, 544, 82, 66);
+        QTest::newRow("Cn at 200%") << 200 << 112 << QRect(944, 544, 82, 66);
+        QTest::newRow("Og at 200%") << 200 << 118 << QRect(1424, 544, 82, 66);
         QTest::newRow("H at 50%") << 50 << 1 << QRect(16, 40, 21, 17);
         QTest::newRow("Rn at 50%") << 50 << 86 << QRect(356, 120, 21, 17);
         QTest::newRow("H at fit, 163%") << 0 << 1 << QRect(52, 130, 67, 54);
@@ -318,14 +319,14 @@ private Q_SLOTS:
         frmmain w;
         QVERIFY(w.Form_Load());
         showAt(w, QSize(1280, 1024));
-        const QWidget *uub = w.el[111];
-        const auto colourAtUub = [&] {
+        const QWidget *cn = w.el[111];
+        const auto colourAtCn = [&] {
             const QImage picture = clientAreaPicture(w);
-            const QPoint centre = uub->mapTo(w.centralWidget(), uub->rect().center()) * 2;
+            const QPoint centre = cn->mapTo(w.centralWidget(), cn->rect().center()) * 2;
             return picture.pixelColor(centre);
         };
         w.chartZoom()->choose(200);
-        QCOMPARE(colourAtUub(), fromBgr(0x00FFFFC0));
+        QCOMPARE(colourAtCn(), fromBgr(0x00FFFFC0));
         QCOMPARE(clientAreaPicture(w).size(), w.centralWidget()->size() * 2);
     }
 

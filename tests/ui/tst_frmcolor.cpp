@@ -251,7 +251,7 @@ private Q_SLOTS:
         QTest::mouseClick(dialog.clr[4], Qt::LeftButton);
         QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
         QList<QWidget *> rareGases{w.Label19};
-        for (int n : {2, 10, 18, 36, 54, 86})
+        for (int n : {2, 10, 18, 36, 54, 86, 118})
             rareGases.append(w.el[size_t(n - 1)]);
         for (const auto &[control, colour] : before)
             QCOMPARE(bg(control), rareGases.contains(control) ? fromBgr(0x00205080) : colour);

@@ -100,7 +100,7 @@ private Q_SLOTS:
         QTest::newRow("empty name") << "Name" << QString() << 0;
         QTest::newRow("symbol") << "Symbol" << "Fe" << 26;
         QTest::newRow("symbol lower case") << "Symbol" << "fe" << 26;
-        QTest::newRow("symbol upper case") << "Symbol" << "UUB" << 112;
+        QTest::newRow("symbol upper case") << "Symbol" << "OG" << 118;
         QTest::newRow("a name is no symbol") << "Symbol" << iron << 0;
         QTest::newRow("empty symbol") << "Symbol" << QString() << 0;
         QTest::newRow("26") << "Atomic Number" << "26" << 26;
@@ -110,15 +110,33 @@ private Q_SLOTS:
         QTest::newRow("26.5") << "Atomic Number" << "26.5" << 26;
         QTest::newRow("1e1") << "Atomic Number" << "1e1" << 10;
         QTest::newRow("1") << "Atomic Number" << "1" << 1;
-        QTest::newRow("112.5") << "Atomic Number" << "112.5" << 112;
+        QTest::newRow("113") << "Atomic Number" << "113" << 113;
+        QTest::newRow("118.5") << "Atomic Number" << "118.5" << 118;
         QTest::newRow("0.5") << "Atomic Number" << "0.5" << 0;
-        QTest::newRow("112.6") << "Atomic Number" << "112.6" << 0;
+        QTest::newRow("118.6") << "Atomic Number" << "118.6" << 0;
         QTest::newRow("0") << "Atomic Number" << "0" << 0;
-        QTest::newRow("113") << "Atomic Number" << "113" << 0;
+        QTest::newRow("119") << "Atomic Number" << "119" << 0;
         QTest::newRow("-3") << "Atomic Number" << "-3" << 0;
         QTest::newRow("letters") << "Atomic Number" << "Fe" << 0;
         QTest::newRow("thousands separator") << "Atomic Number" << "1,0" << 0;
         QTest::newRow("empty number") << "Atomic Number" << QString() << 0;
+        // The names and symbols the renamed elements went by before, in the same two fields.
+        QTest::newRow("current name") << "Name" << "Rutherfordium" << 104;
+        QTest::newRow("former name") << "Name" << "Kurchatovium" << 104;
+        QTest::newRow("former name Hahnium") << "Name" << "hahnium" << 105;
+        QTest::newRow("former name Ununnilium") << "Name" << "UNUNNILIUM" << 110;
+        QTest::newRow("former name Unununium") << "Name" << "Unununium" << 111;
+        QTest::newRow("former name Ununbium") << "Name" << mixedCase(QStringLiteral("Ununbium")) << 112;
+        QTest::newRow("current symbol") << "Symbol" << "Rf" << 104;
+        QTest::newRow("former symbol") << "Symbol" << "Ku" << 104;
+        QTest::newRow("former symbol Ha") << "Symbol" << "ha" << 105;
+        QTest::newRow("former symbol Uun") << "Symbol" << "Uun" << 110;
+        QTest::newRow("former symbol Uuu") << "Symbol" << "UUU" << 111;
+        QTest::newRow("former symbol Uub") << "Symbol" << "Uub" << 112;
+        QTest::newRow("former symbol as a name") << "Name" << "Ku" << 0;
+        QTest::newRow("former name as a symbol") << "Symbol" << "Ununbium" << 0;
+        QTest::newRow("former name with a blank") << "Name" << "Ununbium " << 0;
+        QTest::newRow("a placeholder never shown") << "Name" << "Ununtrium" << 0;
     }
 
     void searches()

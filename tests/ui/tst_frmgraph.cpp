@@ -100,7 +100,7 @@ private Q_SLOTS:
         QCOMPARE(w.plot().yaxis().x1, width / 10.0);
         QCOMPARE(w.plot().xaxis().y1, 0.9 * height);
         QVERIFY(!w.plot().graphDrawn());
-        for (int n = 0; n <= 112; ++n)
+        for (int n = 0; n <= elements::Count; ++n)
             QVERIFY(!w.plot().l(n).visible);
 
         QVERIFY(w.mnuhide->isVisible());
@@ -228,7 +228,7 @@ private Q_SLOTS:
         Fixture f;
         frmgraph &w = *f.w;
         const auto moveTo = [&w](double x, double y) { QTest::mouseMove(&w, Fixture::at(x, y)); };
-        const auto xOf = [&w](double n) { return w.plot().xOf(0) + (w.plot().xOf(112) - w.plot().xOf(0)) * n / 112; };
+        const auto xOf = [&w](double n) { return w.plot().xOf(0) + (w.plot().xOf(elements::Count) - w.plot().xOf(0)) * n / elements::Count; };
         moveTo(xOf(30.5), 1500);
         QCOMPARE(w.windowTitle(), QStringLiteral("Velmora Graphs"));
 
@@ -272,7 +272,7 @@ private Q_SLOTS:
         QVERIFY(!f.w->plot().graphDrawn());
         QVERIFY(!f.w->lblx->isVisible());
         QVERIFY(!f.w->lbly->isVisible());
-        for (int n = 0; n <= 112; ++n)
+        for (int n = 0; n <= elements::Count; ++n)
             QVERIFY(!f.w->plot().l(n).visible);
         QVERIFY(f.w->plot().xaxis().visible && f.w->plot().yaxis().visible);
         QCOMPARE(f.w->cmby->currentIndex(), DensityRow);

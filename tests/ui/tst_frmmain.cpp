@@ -102,7 +102,8 @@ private Q_SLOTS:
         frmmain w;
         QVERIFY(w.Form_Load());
         QCOMPARE(w.el[25]->toolTip(), QStringLiteral("Iron"));
-        QCOMPARE(w.el[111]->toolTip(), QStringLiteral("Ununbium"));
+        QCOMPARE(w.el[111]->toolTip(), QStringLiteral("Copernicium"));
+        QCOMPARE(w.el[117]->toolTip(), QStringLiteral("Oganesson"));
         QVERIFY(w.cmdlanth->toolTip().isEmpty());
         // Without section "26" the button has no tooltip, and the others keep theirs.
         QVERIFY(profile::writeBytes(folder.file(QStringLiteral("zarth.per")), "26", "1", std::nullopt));

@@ -257,7 +257,7 @@ private Q_SLOTS:
         });
         c.Text1->setText(QStringLiteral("H"));
         c.cmdcalculate->click();
-        QCOMPARE(cursors.size(), 114);
+        QCOMPARE(cursors.size(), elements::Count + 2); // sections 0 to the last, and hydrogen's weight
         QVERIFY(std::all_of(cursors.cbegin(), cursors.cend(), [](Qt::CursorShape s) { return s == Qt::WaitCursor; }));
         QVERIFY(std::all_of(displays.cbegin(), displays.cend(), [](const QString &s) { return s == QStringLiteral("Calculating ..."); }));
         QVERIFY(!QApplication::overrideCursor());
@@ -353,11 +353,11 @@ private Q_SLOTS:
         w.mnumolwt->trigger();
         frmmolwt *c = calculatorOf(w);
         QVERIFY(c);
-        QTest::mouseClick(w.el[111], Qt::LeftButton);
-        QCOMPARE(c->Text1->text(), QStringLiteral("Uub "));
+        QTest::mouseClick(w.el[117], Qt::LeftButton);
+        QCOMPARE(c->Text1->text(), QStringLiteral("Og "));
         QTest::mouseClick(w.el[0], Qt::LeftButton);
-        QCOMPARE(c->Text1->text(), QStringLiteral("Uub H "));
-        QCOMPARE(c->Text1->cursorPosition(), 6);
+        QCOMPARE(c->Text1->text(), QStringLiteral("Og H "));
+        QCOMPARE(c->Text1->cursorPosition(), 5);
         // The current element and the properties window stay as they were.
         QCOMPARE(w.elclick, qint16(8));
         test::settle();
@@ -369,7 +369,7 @@ private Q_SLOTS:
 
         // Typing goes on after the caret, and the formula weighs as typed.
         QTest::keyClicks(c->Text1, QStringLiteral("O4"));
-        QCOMPARE(c->Text1->text(), QStringLiteral("Uub H O4"));
+        QCOMPARE(c->Text1->text(), QStringLiteral("Og H O4"));
 
         // Once closed, a click opens the properties window again.
         c->cmdclose->click();

@@ -153,11 +153,11 @@ private Q_SLOTS:
         frmprop *w = s.open(1);
         QCOMPARE(w->txtprop->toPlainText(), first.join(QStringLiteral("\n\n")));
 
-        // Element 112's block has four paragraphs and six empty lines, each after a blank line.
-        const QStringList last = sourceParagraphs(112);
+        // Element 118's block has five paragraphs and five empty lines, each after a blank line.
+        const QStringList last = sourceParagraphs(elements::Count);
         QCOMPARE(last.size(), 10);
-        QVERIFY(!last[3].isEmpty() && last[4].isEmpty());
-        w = s.open(112);
+        QVERIFY(!last[4].isEmpty() && last[5].isEmpty());
+        w = s.open(elements::Count);
         QCOMPARE(w->txtprop->toPlainText(), last.join(QStringLiteral("\n\n")));
         QVERIFY(w->txtprop->toPlainText().startsWith(last[0]));
     }
@@ -198,22 +198,77 @@ private Q_SLOTS:
         QCOMPARE(elementDescription(folder.file(QStringLiteral("missing.per")), 2), QString());
     }
 
+    // The five renamed elements. Notes are kept by atomic number, so those written while the chart
+    // showed the old names stay with their elements; the Other Information page names the name
+    // and symbol each went by before, and no other element shows that row.
+    void renamedElementsKeepTheirNotesAndShowTheirFormerNames()
+    {
+        Session s;
+        QVERIFY(s.started);
+        s.folder.write(QStringLiteral("cd.txt"), "[]\r\n104=on Ku\r\n105=on Ha\r\n110=on Uun\r\n"
+                                                 "111=on Uuu\r\n112=on Uub|second line\r\n113=new\r\n");
+        const struct {
+            int n;
+            const char *name;
+            const char *note;
+            const char *formerly;
+        } cases[] = {
+            {103, "Lawrencium", "Enter custom data here", nullptr},
+            {104, "Rutherfordium", "on Ku", "Kurchatovium (Ku)"},
+            {105, "Dubnium", "on Ha", "Hahnium (Ha)"},
+            {106, "Seaborgium", "Enter custom data here", nullptr},
+            {110, "Darmstadtium", "on Uun", "Ununnilium (Uun)"},
+            {111, "Roentgenium", "on Uuu", "Unununium (Uuu)"},
+            {112, "Copernicium", "on Uub\nsecond line", "Ununbium (Uub)"},
+            {113, "Nihonium", "new", nullptr},
+        };
+        frmprop *w = s.open(103);
+        w->Option1[2]->click();
+        for (const auto &c : cases) {
+            if (c.n != 103)
+                w = s.open(c.n);
+            const QString where = QString::number(c.n);
+            QCOMPARE(w->lprop[elements::Name]->text(), QLatin1String(c.name));
+            QCOMPARE(w->tcustom->toPlainText(), QString::fromLatin1(c.note));
+            QCOMPARE(w->formerLabel()->isVisible(), c.formerly != nullptr);
+            QCOMPARE(w->formerCaptionLabel()->isVisible(), c.formerly != nullptr);
+            if (c.formerly) {
+                QCOMPARE(w->formerCaptionLabel()->text(), QStringLiteral("Formerly"));
+                QCOMPARE(w->formerLabel()->text(), QLatin1String(c.formerly));
+                // Below the year, above the note, on the caption's line.
+                QVERIFY2(w->formerLabel()->y() > w->lprop[elements::Year]->geometry().bottom(), qPrintable(where));
+                QVERIFY2(w->formerLabel()->geometry().bottom() < w->tcustom->y(), qPrintable(where));
+                QCOMPARE(w->formerLabel()->y(), w->formerCaptionLabel()->y());
+            }
+        }
+        // Previous and Next show and hide the row in place.
+        w->mprevious->trigger();
+        QCOMPARE(w->formerLabel()->text(), QStringLiteral("Ununbium (Uub)"));
+        QVERIFY(w->formerLabel()->isVisible());
+        w->mnext->trigger();
+        QVERIFY(!w->formerLabel()->isVisible());
+        w->mprevious->trigger();
+        w->close();
+        test::settle();
+        QCOMPARE(s.storedNote(112), QStringLiteral("on Uub|second line"));
+    }
+
     void nextAndPreviousAtBothEnds()
     {
         Session s;
         QVERIFY(s.started);
-        frmprop *w = s.open(111);
+        frmprop *w = s.open(117);
         QVERIFY(w->mnext->isEnabled() && w->mprevious->isEnabled());
         w->mnext->trigger();
-        QCOMPARE(s.main->elclick, qint16(112));
-        QCOMPARE(w->lprop[2]->text(), QStringLiteral("Uub"));
+        QCOMPARE(s.main->elclick, qint16(118));
+        QCOMPARE(w->lprop[2]->text(), QStringLiteral("Og"));
         w->mnext->trigger();
-        QCOMPARE(s.main->elclick, qint16(112));
-        QCOMPARE(w->lprop[2]->text(), QStringLiteral("Uub"));
+        QCOMPARE(s.main->elclick, qint16(118));
+        QCOMPARE(w->lprop[2]->text(), QStringLiteral("Og"));
         QVERIFY(!w->mnext->isEnabled());
         w->mprevious->trigger();
-        QCOMPARE(s.main->elclick, qint16(111));
-        QCOMPARE(w->lprop[0]->text(), QStringLiteral("111"));
+        QCOMPARE(s.main->elclick, qint16(117));
+        QCOMPARE(w->lprop[0]->text(), QStringLiteral("117"));
         QVERIFY(w->mnext->isEnabled());
 
         w = s.open(2);

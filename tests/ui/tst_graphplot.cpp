@@ -12,12 +12,13 @@ using graph::GraphPlot;
 namespace {
 
 // An outer size of 12000 x 9000 twips puts the y axis at 1200 and the x axis at 8100, and
-// spaces the elements 10800 / 112 twips apart.
+// spaces the elements 10800 / 118 twips apart.
 constexpr int W = 12000;
 constexpr int H = 9000;
 constexpr double AxisX = 1200;
 constexpr double AxisY = 8100;
-constexpr double Spacing = (W - AxisX) / 112;
+constexpr int Last = elements::Count;
+constexpr double Spacing = (W - AxisX) / Last;
 
 double xOf(double n) { return AxisX + Spacing * n; }
 
@@ -32,7 +33,7 @@ graph::TextMetrics fixedText()
 QByteArray fixture(const std::map<int, QByteArray> &density)
 {
     QByteArray text = "[Info]\r\n3=Atomic Weight\r\n6=Electronegativity\r\n7=Atomic Radius\r\n10=Density\r\n";
-    for (int n = 1; n <= 112; ++n) {
+    for (int n = 1; n <= Last; ++n) {
         text += "[" + QByteArray::number(n) + "]\r\n";
         if (n % 3 == 0)
             text += "6=" + QByteArray(n % 2 ? "-1.5" : "0") + "\r\n";
@@ -43,9 +44,9 @@ QByteArray fixture(const std::map<int, QByteArray> &density)
 }
 
 // Element 7 holds the largest value and 6 a real 0; 2 is empty, 3 is no number, 4 is missing,
-// and so is everything from 27 to 111.
+// and so is everything from 27 to 117.
 const std::map<int, QByteArray> Sample = {
-    {1, "1.25"}, {2, ""}, {3, "abc"}, {5, "2"}, {6, "0"}, {7, "3.98"}, {26, "1.5"}, {112, "1"},
+    {1, "1.25"}, {2, ""}, {3, "abc"}, {5, "2"}, {6, "0"}, {7, "3.98"}, {26, "1.5"}, {Last, "1"},
 };
 
 struct Drawn {
@@ -148,7 +149,7 @@ private Q_SLOTS:
         QCOMPARE(x.y2, 0.9 * 9001);
         QCOMPARE(x.width, 3);
         QCOMPARE(y.width, 3);
-        QCOMPARE(plot.xOf(112), 12345.0);
+        QCOMPARE(plot.xOf(Last), 12345.0);
         QCOMPARE(plot.plotTop(), 0.0);
     }
 
@@ -203,8 +204,8 @@ private Q_SLOTS:
             for (int j = i + 1; j < boxes.size(); ++j)
                 QVERIFY2(!boxes[i].intersects(boxes[j]), qPrintable(QStringLiteral("%1 %2").arg(i).arg(j)));
         }
-        // Element 112 comes inside the client area by half its symbol's width.
-        QCOMPARE(d.plot.xOf(112), std::min<double>(outer.width(), client.width() - 150));
+        // The last element comes inside the client area by half its symbol's width ("Og": 100).
+        QCOMPARE(d.plot.xOf(Last), std::min<double>(outer.width(), client.width() - 100));
         // The top of the scale lies below the y-axis caption's row, which keeps its place.
         QCOMPARE(d.plot.plotTop(), GraphPlot::LblyTop + 200 + graph::TextGap + 100.0);
     }
@@ -213,23 +214,23 @@ private Q_SLOTS:
     {
         graph::ElementPlaces wide{};
         graph::ElementPlaces narrow{};
-        for (int n = 1; n <= 112; ++n) {
+        for (int n = 1; n <= Last; ++n) {
             wide[size_t(n)] = 400.0 * n;
             narrow[size_t(n)] = 160.0 * n;
         }
         int rows = 0;
-        QCOMPARE(graph::placeSymbols(wide, 0, 2, 50000, fixedText(), &rows).size(), size_t(112));
+        QCOMPARE(graph::placeSymbols(wide, 0, 2, 50000, fixedText(), &rows).size(), size_t(Last));
         QCOMPARE(rows, 1);
-        // 160 apart, neighbours touch: odd and even elements take turns on two rows, where only
-        // Uub, 112, would touch Uun, two places before it.
+        // 160 apart, neighbours touch: odd and even elements take turns on two rows, where no
+        // symbol, two letters at most, touches the one two places before it.
         const std::vector<graph::Tick> two = graph::placeSymbols(narrow, 0, 2, 50000, fixedText(), &rows);
         QCOMPARE(rows, 2);
-        QCOMPARE(two.size(), size_t(111));
+        QCOMPARE(two.size(), size_t(Last));
         QCOMPARE(two[0].text, QStringLiteral("H"));
         QCOMPARE(two[0].box, QRectF(110, 0, 100, 200));
         QCOMPARE(two[1].text, QStringLiteral("He"));
         QCOMPARE(two[1].box, QRectF(220, 200 + graph::TextGap, 200, 200));
-        QCOMPARE(two.back().text, QStringLiteral("Uuu"));
+        QCOMPARE(two.back().text, QStringLiteral("Og"));
         // On one row, each symbol that would touch the one before it is left out.
         const std::vector<graph::Tick> one = graph::placeSymbols(narrow, 0, 1, 50000, fixedText(), &rows);
         QCOMPARE(rows, 1);
@@ -251,12 +252,12 @@ private Q_SLOTS:
         QVERIFY(!plot.l(0).visible);
         QCOMPARE(plot.l(1).x1, AxisX);
         QCOMPARE(plot.l(1).y1, AxisY);
-        for (int n = 1; n <= 112; ++n) {
+        for (int n = 1; n <= Last; ++n) {
             const graph::Line &l = plot.l(n);
             QCOMPARE(l.width, 1);
             QCOMPARE(l.x2, numbers::roundHalfEven(xOf(n)));
         }
-        QCOMPARE(plot.l(112).x2, double(W));
+        QCOMPARE(plot.l(Last).x2, double(W));
         // The scale runs from 0 to 4: 3.98 is just below the top, a real 0 on the axis.
         QCOMPARE(plot.l(7).y2, numbers::roundHalfEven(AxisY * (1 - 3.98f / 4.0)));
         QCOMPARE(plot.l(5).y2, AxisY / 2);
@@ -273,25 +274,25 @@ private Q_SLOTS:
         Drawn d(Sample);
         GraphPlot &plot = d.plot;
         plot.LineGraph(QStringLiteral("Density"), 1300);
-        for (int n : {2, 3, 4, 27, 111})
+        for (int n : {2, 3, 4, 27, Last - 1})
             QVERIFY2(!plot.l(n).visible, qPrintable(QString::number(n)));
         // After the gap of 2 to 4 the line starts again at element 5, drawn by the segment to 6.
         QVERIFY(!plot.l(5).visible);
         QCOMPARE(plot.l(6).x1, plot.l(5).x2);
         QCOMPARE(plot.l(6).y1, plot.l(5).y2);
-        // Elements 26 and 112 have unknown neighbours on both sides: each is a dot of its own.
-        for (int n : {26, 112}) {
+        // Elements 26 and 118 have unknown neighbours on both sides: each is a dot of its own.
+        for (int n : {26, Last}) {
             const graph::Line &dot = plot.l(n);
             QVERIFY(dot.visible);
             QCOMPARE(dot.x1, dot.x2);
             QCOMPARE(dot.y1, dot.y2);
         }
-        QCOMPARE(plot.l(112).y2, AxisY * 3 / 4);
+        QCOMPARE(plot.l(Last).y2, AxisY * 3 / 4);
 
         plot.BarGraph(QStringLiteral("Density"), 1300);
-        for (int n : {2, 3, 4, 27, 111})
+        for (int n : {2, 3, 4, 27, Last - 1})
             QVERIFY(!plot.l(n).visible);
-        for (int n : {1, 5, 6, 7, 26, 112})
+        for (int n : {1, 5, 6, 7, 26, Last})
             QVERIFY(plot.l(n).visible);
         QCOMPARE(plot.l(6).y2, AxisY);
     }
@@ -315,7 +316,7 @@ private Q_SLOTS:
             QCOMPARE(ticks.back().mark.y1, plot.plotTop());
             QCOMPARE(ticks.front().text, QStringLiteral("0"));
             QCOMPARE(ticks.front().mark.y1, plot.xaxis().y1);
-            for (int n = 1; n <= 112; ++n)
+            for (int n = 1; n <= Last; ++n)
                 QVERIFY(!plot.l(n).visible || std::min(plot.l(n).y1, plot.l(n).y2) >= plot.plotTop());
             // 2 and 0.5 are ticks: their points lie on them (the line's to the whole twip).
             const auto tickAt = [&ticks](const char *text) {
@@ -358,7 +359,7 @@ private Q_SLOTS:
                 plot.BarGraph(QStringLiteral("Density"), 1300);
             QVERIFY(plot.graphDrawn());
             QVERIFY(plot.valueTicks().empty());
-            for (int n = 1; n <= 112; ++n)
+            for (int n = 1; n <= Last; ++n)
                 QVERIFY(!plot.l(n).visible && std::isfinite(plot.l(n).y2));
             QCOMPARE(plot.readout(xOf(10), 100, QStringLiteral("Density")).value_or(QString()),
                      QStringLiteral("Atomic Number : 10   Density:unknown"));
@@ -377,12 +378,12 @@ private Q_SLOTS:
         Drawn d(Sample);
         GraphPlot &plot = d.plot;
         plot.LineGraph(QStringLiteral("Density"), 1300);
-        std::array<double, 113> pointX{};
-        for (int n = 1; n <= 112; ++n)
+        std::array<double, Last + 1> pointX{};
+        for (int n = 1; n <= Last; ++n)
             pointX[size_t(n)] = plot.l(n).x2;
 
         plot.BarGraph(QStringLiteral("Density"), 1300);
-        for (int n = 1; n <= 112; ++n) {
+        for (int n = 1; n <= Last; ++n) {
             const graph::Line &l = plot.l(n);
             QCOMPARE(l.width, 4);
             QCOMPARE(l.x1, xOf(n));
@@ -390,13 +391,13 @@ private Q_SLOTS:
             QCOMPARE(numbers::roundHalfEven(l.x1), pointX[size_t(n)]);
             QCOMPARE(l.y1, AxisY - 3);
         }
-        QCOMPARE(plot.l(112).x1, double(W));
+        QCOMPARE(plot.l(Last).x1, double(W));
         QCOMPARE(plot.l(7).y2, AxisY - 3.98f / 4.0 * 0.9 * H);
         QVERIFY(plot.lblx().visible);
         QVERIFY(plot.lblyVisible());
 
         plot.LineGraph(QStringLiteral("Density"), 1300);
-        for (int n = 1; n <= 112; ++n)
+        for (int n = 1; n <= Last; ++n)
             QCOMPARE(plot.l(n).width, 1);
     }
 
@@ -410,7 +411,7 @@ private Q_SLOTS:
         plot.setMarker(5);
         plot.Clear();
         QVERIFY(!plot.graphDrawn());
-        for (int n = 0; n <= 112; ++n)
+        for (int n = 0; n <= Last; ++n)
             QVERIFY(!plot.l(n).visible);
         QVERIFY(!plot.lblx().visible);
         QVERIFY(!plot.lblyVisible());
@@ -443,7 +444,7 @@ private Q_SLOTS:
         QTest::newRow("empty entry") << density << xOf(2) << 100.0 << row(2, "unknown");
         QTest::newRow("no number") << density << xOf(3) << 100.0 << row(3, "unknown");
         QTest::newRow("missing entry") << density << xOf(4) << 100.0 << row(4, "unknown");
-        QTest::newRow("last element") << density << W - 1.0 << 100.0 << row(112, "1 kg/m3");
+        QTest::newRow("last element") << density << W - 1.0 << 100.0 << row(Last, "1 kg/m3");
         QTest::newRow("above the window") << density << xOf(5) << -50.0 << row(5, "2 kg/m3");
         QTest::newRow("a field without a unit")
             << QStringLiteral("Electronegativity") << xOf(3) << 100.0
@@ -452,7 +453,7 @@ private Q_SLOTS:
         QTest::newRow("left of the y axis") << density << AxisX - 300 << 100.0 << QString();
         QTest::newRow("on the x axis") << density << xOf(5) << AxisY << QString();
         QTest::newRow("below the x axis") << density << xOf(5) << AxisY + 10 << QString();
-        QTest::newRow("beyond element 112") << density << xOf(112.51) << 100.0 << QString();
+        QTest::newRow("beyond the last element") << density << xOf(Last + 0.51) << 100.0 << QString();
     }
     void readout()
     {
@@ -501,9 +502,9 @@ private Q_SLOTS:
         QVERIFY(!plot.markerPoint());
         plot.setMarker(0);
         QCOMPARE(plot.marker(), 1);
-        plot.setMarker(113);
-        QCOMPARE(plot.marker(), 112);
-        QCOMPARE(plot.readoutOf(112, QStringLiteral("Density")), QStringLiteral("Atomic Number : 112   Density:1 kg/m3"));
+        plot.setMarker(Last + 1);
+        QCOMPARE(plot.marker(), Last);
+        QCOMPARE(plot.readoutOf(Last, QStringLiteral("Density")), QStringLiteral("Atomic Number : 118   Density:1 kg/m3"));
     }
 };
 

@@ -138,9 +138,13 @@ private Q_SLOTS:
         QTest::newRow("Y down to the lanthanides") << 39 << int(Qt::Key_Down) << 0;
         QTest::newRow("lanthanides down to the actinides") << 0 << int(Qt::Key_Down) << -1;
         QTest::newRow("actinides up to the lanthanides") << -1 << int(Qt::Key_Up) << 0;
-        QTest::newRow("Rn down over period 7 to Lu") << 86 << int(Qt::Key_Down) << 71;
-        QTest::newRow("Uub down to Tb") << 112 << int(Qt::Key_Down) << 65;
-        QTest::newRow("La up to Ku") << 57 << int(Qt::Key_Up) << 104;
+        QTest::newRow("Rn down to Og") << 86 << int(Qt::Key_Down) << 118;
+        QTest::newRow("Og down to Lu") << 118 << int(Qt::Key_Down) << 71;
+        QTest::newRow("Cn down to Tb") << 112 << int(Qt::Key_Down) << 65;
+        QTest::newRow("Cn right to Nh") << 112 << int(Qt::Key_Right) << 113;
+        QTest::newRow("Og right: the end of the row") << 118 << int(Qt::Key_Right) << 118;
+        QTest::newRow("Nh up to Tl") << 113 << int(Qt::Key_Up) << 81;
+        QTest::newRow("La up to Rf") << 57 << int(Qt::Key_Up) << 104;
         QTest::newRow("He down to Ne") << 2 << int(Qt::Key_Down) << 10;
         QTest::newRow("Lr down: the bottom") << 103 << int(Qt::Key_Down) << 103;
         // No button above in the column: the nearest one of the next row.
@@ -149,7 +153,7 @@ private Q_SLOTS:
         QTest::newRow("actinides down to La") << -1 << int(Qt::Key_Down) << 57;
         // First and last element.
         QTest::newRow("Home from Fe") << 26 << int(Qt::Key_Home) << 1;
-        QTest::newRow("End from Fe") << 26 << int(Qt::Key_End) << 112;
+        QTest::newRow("End from Fe") << 26 << int(Qt::Key_End) << 118;
         QTest::newRow("Home from a placeholder") << -1 << int(Qt::Key_Home) << 1;
     }
 
@@ -195,16 +199,17 @@ private Q_SLOTS:
         QVERIFY(s.started);
         showActive(s.main.get());
         const QList<QWidget *> round = tabRound(s.main->el[0]);
-        QCOMPARE(round.size(), 114);
+        QCOMPARE(round.size(), elements::Count + 2);
         const auto at = [&](int n) { return round.indexOf(button(*s.main, n)); };
         QCOMPARE(at(2), 1);           // He right after H: period 1 has nothing else
         QCOMPARE(at(3), 2);           // then Li
         QCOMPARE(at(0), at(56) + 1);  // the lanthanide placeholder after Ba
         QCOMPARE(at(72), at(0) + 1);  // and Hf after it
         QCOMPARE(at(-1), at(88) + 1); // the actinide placeholder after Ra
-        QCOMPARE(at(57), at(112) + 1); // the lanthanide row after period 7
+        QCOMPARE(at(113), at(112) + 1); // period 7 runs on to Og
+        QCOMPARE(at(57), at(118) + 1); // the lanthanide row after period 7
         QCOMPARE(at(89), at(71) + 1);
-        QCOMPARE(at(103), 113);       // Lr last; the next Tab comes back to H
+        QCOMPARE(at(103), elements::Count + 1); // Lr last; the next Tab comes back to H
     }
 
     void chartFocusScrollsIntoView_data()
@@ -234,16 +239,16 @@ private Q_SLOTS:
         };
         // Every button, reached by Tab, comes into view with the table where the scroll bars say.
         s.main->el[0]->setFocus(Qt::TabFocusReason);
-        for (int i = 0; i < 114; ++i) {
+        for (int i = 0; i < elements::Count + 2; ++i) {
             QWidget *focused = QApplication::focusWidget();
             QVERIFY2(inView(focused), qPrintable(accessibleText(focused)));
             QCOMPARE(s.main->f->pos(), chartzoom::scrolledTo(s.main->hs->value(), s.main->vs->value(), zoom));
             QTest::keyClick(focused, Qt::Key_Tab);
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
-        QVERIFY(inView(s.main->el[111]));
+        QVERIFY(inView(s.main->el[elements::Count - 1]));
         // Home shows the table's corner, with the headings.
-        QTest::keyClick(s.main->el[111], Qt::Key_Home);
+        QTest::keyClick(s.main->el[elements::Count - 1], Qt::Key_Home);
         QCOMPARE(s.main->f->pos(), QPoint(0, 0));
     }
 
@@ -253,13 +258,13 @@ private Q_SLOTS:
         QVERIFY(s.started);
         QCOMPARE(accessibleText(s.main->el[25]), QStringLiteral("Iron, 26"));
         QCOMPARE(accessibleText(s.main->el[0]), QStringLiteral("Hydrogen, 1"));
-        QCOMPARE(accessibleText(s.main->el[111]).endsWith(QStringLiteral(", 112")), true);
+        QCOMPARE(accessibleText(s.main->el[117]), QStringLiteral("Oganesson, 118"));
         QCOMPARE(accessibleText(s.main->el[25], QAccessible::Description), QStringLiteral("Metals"));
         QCOMPARE(accessibleText(s.main->el[1], QAccessible::Description), QStringLiteral("Rare Gases"));
         QCOMPARE(accessibleText(s.main->cmdlanth), QStringLiteral("Lanthanides, 57 to 71"));
         QCOMPARE(accessibleText(s.main->cmdact), QStringLiteral("Actinides, 89 to 103"));
         QCOMPARE(accessibleText(s.main.get()), QStringLiteral("Velmora"));
-        for (int n = 1; n <= 112; ++n) {
+        for (int n = 1; n <= elements::Count; ++n) {
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(s.main->el[size_t(n - 1)]);
             QCOMPARE(iface->role(), QAccessible::Button);
             QVERIFY(iface->text(QAccessible::Name).endsWith(QStringLiteral(", %1").arg(n)));
@@ -363,8 +368,8 @@ private Q_SLOTS:
             {Qt::Key_Right, QStringLiteral("Atomic Number : 2   Atomic Weight:4.002602 g/mole")},
             {Qt::Key_Left, QStringLiteral("Atomic Number : 1   Atomic Weight:1.008 g/mole")},
             {Qt::Key_Left, QStringLiteral("Atomic Number : 1   Atomic Weight:1.008 g/mole")},
-            {Qt::Key_End, QStringLiteral("Atomic Number : 112   Atomic Weight:285 g/mole")},
-            {Qt::Key_Right, QStringLiteral("Atomic Number : 112   Atomic Weight:285 g/mole")},
+            {Qt::Key_End, QStringLiteral("Atomic Number : 118   Atomic Weight:294 g/mole")},
+            {Qt::Key_Right, QStringLiteral("Atomic Number : 118   Atomic Weight:294 g/mole")},
             {Qt::Key_Home, QStringLiteral("Atomic Number : 1   Atomic Weight:1.008 g/mole")},
         };
         for (const auto &[key, text] : steps) {

@@ -274,10 +274,10 @@ private Q_SLOTS:
         QCOMPARE(s.storedNote(27), QStringLiteral("cobalt note"));
         QCOMPARE(w->tcustom->toPlainText(), QStringLiteral("iron note"));
         // At the end of the table Next stays, and the note stays in the box unsaved until close.
-        w = s.open(112);
+        w = s.open(elements::Count);
         test::typeNote(w->tcustom, QStringLiteral("last"));
         w->mnext->trigger();
-        QCOMPARE(s.storedNote(112), QStringLiteral("<none>"));
+        QCOMPARE(s.storedNote(elements::Count), QStringLiteral("<none>"));
         QCOMPARE(w->tcustom->toPlainText(), QStringLiteral("last"));
     }
 

@@ -84,7 +84,7 @@ private Q_SLOTS:
     {
         Session s;
         QVERIFY(s.started);
-        frmprop *w = s.open(110);
+        frmprop *w = s.open(116);
         const QList<QAction *> items = w->moptions->actions();
         QCOMPARE(items.indexOf(w->stopSlideshow), items.indexOf(w->mnuSlide) + 1);
         QCOMPARE(w->stopSlideshow->text(), QStringLiteral("S&top Slideshow"));
@@ -92,23 +92,23 @@ private Q_SLOTS:
         test::InputAnswers box;
         box.answer = QStringLiteral("1");
         w->mnuSlide_Click();
-        QTRY_COMPARE(s.main->elclick, qint16(112));
+        QTRY_COMPARE(s.main->elclick, qint16(118));
         QTest::qWait(10);
-        QCOMPARE(w->windowTitle(), QStringLiteral("Elemental Properties for Ununbium (slideshow)"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Elemental Properties for Oganesson (slideshow)"));
         QVERIFY(w->stopSlideshow->isEnabled());
 
         w->mprevious->trigger();
         w->stopSlideshow->trigger();
-        QCOMPARE(w->windowTitle(), QStringLiteral("Elemental Properties for Unununium"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Elemental Properties for Tennessine"));
         QVERIFY(!w->stopSlideshow->isEnabled());
         QCOMPARE(w->Timer1->interval(), 0);
         QTest::qWait(20);
-        QCOMPARE(s.main->elclick, qint16(111));
+        QCOMPARE(s.main->elclick, qint16(117));
         // A negative answer now keeps the interval of 0: nothing runs.
         box.answer = QStringLiteral("-5");
         w->mnuSlide_Click();
         QVERIFY(!w->Timer1->isTicking());
-        QCOMPARE(w->windowTitle(), QStringLiteral("Elemental Properties for Unununium"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Elemental Properties for Tennessine"));
     }
 
     void aNegativeFirstAnswerNeverTicks()
@@ -124,8 +124,8 @@ private Q_SLOTS:
         QVERIFY(!w->Timer1->isTicking());
     }
 
-    // The show steps up to element 112 and stays there with the timer running; Previous steps
-    // back and the next tick shows 112 again.
+    // The show steps up to element 118 and stays there with the timer running; Previous steps
+    // back and the next tick shows 118 again.
     void ticksStepUpToTheLastElement()
     {
         Session s;
@@ -134,17 +134,17 @@ private Q_SLOTS:
         test::InputAnswers box;
         box.answer = QStringLiteral("1");
         w->mnuSlide_Click();
-        QTRY_COMPARE(s.main->elclick, qint16(112));
-        QCOMPARE(w->lprop[2]->text(), QStringLiteral("Uub"));
+        QTRY_COMPARE(s.main->elclick, qint16(118));
+        QCOMPARE(w->lprop[2]->text(), QStringLiteral("Og"));
         QTest::qWait(20);
-        QCOMPARE(s.main->elclick, qint16(112));
+        QCOMPARE(s.main->elclick, qint16(118));
         QVERIFY(w->Timer1->isTicking());
         // Slower, so that Previous is seen before the next tick.
         box.answer = QStringLiteral("200");
         w->mnuSlide_Click();
         w->mprevious->trigger();
-        QCOMPARE(w->lprop[0]->text(), QStringLiteral("111"));
-        QTRY_COMPARE(w->lprop[0]->text(), QStringLiteral("112"));
+        QCOMPARE(w->lprop[0]->text(), QStringLiteral("117"));
+        QTRY_COMPARE(w->lprop[0]->text(), QStringLiteral("118"));
         // The slideshow leaves Next and Previous as they were.
         QVERIFY(w->mnext->isEnabled() && w->mprevious->isEnabled());
         QCOMPARE(s.folder.read(QStringLiteral("cd.txt")), QByteArray("<missing>"));
@@ -171,12 +171,12 @@ private Q_SLOTS:
     {
         Session s;
         QVERIFY(s.started);
-        frmprop *w = s.open(112);
+        frmprop *w = s.open(118);
         test::InputAnswers box;
         box.answer = QStringLiteral("1");
         w->mnuSlide_Click();
         QTest::qWait(20);
-        QCOMPARE(s.main->elclick, qint16(112));
+        QCOMPARE(s.main->elclick, qint16(118));
         QVERIFY(w->Timer1->isTicking());
     }
 

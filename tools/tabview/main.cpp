@@ -56,6 +56,17 @@ QString cssColour(int code)
         .arg((bgr >> 16) & 0xFF, 2, 16, QLatin1Char('0'));
 }
 
+// For a renamed element, the name and symbol it went by before, under its name.
+QString formerly(const QString &dataPath, int n)
+{
+    const QString name = profile::read(dataPath, QString::number(n), QString::number(elements::FormerName),
+                                       QString(), profile::Unlimited);
+    if (name.isEmpty())
+        return {};
+    return QStringLiteral("<span class=\"former\">formerly %1 (%2)</span>")
+        .arg(name.toHtmlEscaped(), elements::formerSymbol(n).toHtmlEscaped());
+}
+
 QString page(const QString &dataPath)
 {
     QString html;
@@ -70,7 +81,8 @@ QString page(const QString &dataPath)
         "th { background: #800000; color: #fff; position: sticky; top: 0; }\n"
         "th .unit { display: block; font-weight: normal; font-size: .85em; }\n"
         "td.num { text-align: right; white-space: nowrap; }\n"
-        "td.sym { font-weight: bold; text-align: center; }\n");
+        "td.sym { font-weight: bold; text-align: center; }\n"
+        ".former { display: block; font-size: .85em; font-style: italic; }\n");
     for (int code = 1; code <= 4; ++code) {
         html += QStringLiteral("tr.%1 td { background: %2; }\n")
                     .arg(QLatin1StringView(CategoryClasses[code]), cssColour(code));
@@ -86,8 +98,9 @@ QString page(const QString &dataPath)
         "  tr td { -webkit-print-color-adjust: exact; print-color-adjust: exact; }\n"
         "}\n</style>\n</head>\n<body>\n"
         "<h1>Velmora: the elements in a table</h1>\n"
-        "<p class=\"note\">All 112 elements in order of atomic number, each row in the colour of its "
-        "category: ");
+        "<p class=\"note\">All ");
+    html += QString::number(elements::Count);
+    html += QStringLiteral(" elements in order of atomic number, each row in the colour of its category: ");
     for (int code = 1; code <= 4; ++code) {
         html += QStringLiteral("<span style=\"background: %1; padding: 0 .3em;\">%2</span>%3")
                     .arg(cssColour(code), QLatin1StringView(CategoryNames[code]),
@@ -114,6 +127,8 @@ QString page(const QString &dataPath)
                                                        QString::number(c.key), QString(),
                                                        profile::Unlimited);
             value = value.isEmpty() ? QStringLiteral("&mdash;") : value.toHtmlEscaped();
+            if (c.key == elements::Name)
+                value += formerly(dataPath, n);
             const QString cls = c.key == elements::Symbol ? QStringLiteral(" class=\"sym\"")
                                 : c.number                ? QStringLiteral(" class=\"num\"")
                                                           : QString();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "elements.h"
 #include "instancechannel.h"
 #include "instancelock.h"
 #include "labelmetrics.h"
@@ -66,7 +67,7 @@ public:
     QWidget *const f;
     QScrollBar *const hs;
     QScrollBar *const vs;
-    std::array<ColourButton *, 112> el{};
+    std::array<ColourButton *, elements::Count> el{};
     ColourButton *const cmdlanth;
     ColourButton *const cmdact;
     std::array<QLabel *, 45> col{};

@@ -307,6 +307,10 @@ void frmprop::buildOtherPage()
     field(Year);
     placeWrapped(lab[Year], 480, 1320, 705, 435, 2, OtherValueLeft - 60);
     lprop[Year]->move(twips::point(OtherValueLeft, 1440));
+    m_formerCaption = makeLabel(page, tr("Formerly"), plain, fromBgr(FieldColour));
+    placeAutoSized(m_formerCaption, 480, 1800);
+    m_former = makeLabel(page, QString(), plain, fromBgr(ValueColour));
+    m_former->move(twips::point(OtherValueLeft, 1800));
 
     tcustom = new NoteBox(page);
     tcustom->setGeometry(twips::rect(480, 2040, 2895, 855));
@@ -370,6 +374,10 @@ QLabel *frmprop::unitLabel(int key) const
 
 QLabel *frmprop::cubedLabel() const { return m_cubed; }
 
+QLabel *frmprop::formerCaptionLabel() const { return m_formerCaption; }
+
+QLabel *frmprop::formerLabel() const { return m_former; }
+
 // The load: values, caption, note, description and page of the current element. It changes
 // neither Next and Previous nor the slideshow.
 void frmprop::Form_Load()
@@ -378,6 +386,10 @@ void frmprop::Form_Load()
     for (int k = 1; k <= FieldCount; ++k)
         lprop[size_t(k)]->setText(elements::read(n, k, NoValue, 100));
     lprop[0]->setText(QString::number(n));
+    const QString former = formerName(n);
+    m_former->setText(former.isEmpty() ? QString() : tr("%1 (%2)", "former name (former symbol)").arg(former, formerSymbol(n)));
+    m_formerCaption->setVisible(!former.isEmpty());
+    m_former->setVisible(!former.isEmpty());
     m_layout->arrange();
     showCaption();
 

@@ -73,6 +73,10 @@ public:
     // unit "kg/m" has the raised "3" beside it, cubedLabel().
     QLabel *unitLabel(int key) const;
     QLabel *cubedLabel() const;
+    // The Other Information page's row "Formerly", shown only for an element that was renamed:
+    // its caption and the former name with the former symbol, "Kurchatovium (Ku)".
+    QLabel *formerCaptionLabel() const;
+    QLabel *formerLabel() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -101,6 +105,8 @@ private:
     frmmain &m_main;
     std::array<QLabel *, 14> m_units{};
     QLabel *m_cubed = nullptr;
+    QLabel *m_formerCaption = nullptr;
+    QLabel *m_former = nullptr;
     QScrollArea *m_discoverers = nullptr;
     std::unique_ptr<PropLayout> m_layout;
     NoteKeeper *m_notes = nullptr;

@@ -127,6 +127,10 @@ PropLayout::PropLayout(frmprop &window, QScrollArea *discoverers)
     std::sort(m_physical.begin(), m_physical.end(), [](const Row &a, const Row &b) { return a.top() < b.top(); });
     m_configuration = row(Configuration);
     m_year = row(Year);
+    m_former.caption = window.formerCaptionLabel();
+    m_former.value = window.formerLabel();
+    m_former.captionAt = m_former.caption->pos();
+    m_former.valueAt = m_former.value->pos();
     m_discoverersBox = discoverers->geometry();
     m_discovererCaptionAt = window.lab[Discoverer]->pos();
     m_note = window.tcustom->geometry();
@@ -263,11 +267,13 @@ void PropLayout::arrangeOther()
     const int width = right - left;
     const QRect inside = page->contentsRect();
     const int lowestNote = inside.y() + inside.height() - m_note.height();
-    const int yearHeight = qMax(m_year.captionAt.y() + m_year.caption->height(),
-                                m_year.valueAt.y() + m_year.value->fontMetrics().height())
-                           - m_year.top();
+    const auto heightOf = [](const Row &r) {
+        return qMax(r.captionAt.y() + r.caption->height(), r.valueAt.y() + r.value->fontMetrics().height()) - r.top();
+    };
+    const bool former = !m_former.value->isHidden();
+    const int rowsBelow = heightOf(m_year) + rowGap + (former ? heightOf(m_former) + rowGap : 0);
     const int lineSpacing = names->fontMetrics().lineSpacing();
-    const int room = qMax(lowestNote - rowGap - yearHeight - rowGap - top, 2 * lineSpacing);
+    const int room = qMax(lowestNote - rowGap - rowsBelow - top, 2 * lineSpacing);
     int height = names->heightForWidth(width);
     const bool scrolls = height > room;
     int inner = width;
@@ -285,6 +291,8 @@ void PropLayout::arrangeOther()
     below = qMax(bottomOf(caption), bottomOf(m_discoverers)) + rowGap;
 
     below = placeRow(m_year, qMax(0, below - m_year.top()), right) + rowGap;
+    if (former)
+        below = placeRow(m_former, qMax(0, below - m_former.top()), right) + rowGap;
     m_window.tcustom->move(m_note.x(), qMax(m_note.top(), qMin(below, lowestNote)));
 }
 

@@ -34,7 +34,8 @@ void placeWrapped(QLabel *label, int left, int top, int width, int height, int l
 //   that still does not fit wraps in the room left of its unit; a row moves down below a row
 //   that grew;
 // - on the other page the configuration wraps, the discoverers' box widens to the frame's edge
-//   and grows down as far as the note box allows, scrolling the rest, and the year follows it.
+//   and grows down as far as the note box allows, scrolling the rest, and the year (and the
+//   former name, where there is one) follows it.
 // A text that cannot show whole even so (data edited from outside) is cut, and shows whole as its
 // hint. Texts are never changed: the export reads the values back from their labels.
 class PropLayout final
@@ -76,6 +77,7 @@ private:
     std::vector<Row> m_physical;
     Row m_configuration;
     Row m_year;
+    Row m_former; // below the year, for a renamed element only
     QRect m_discoverersBox;
     QPoint m_discovererCaptionAt;
     QRect m_note;

@@ -94,6 +94,10 @@ void frmfind::search(qint16 section)
             return;
         }
     }
+    if (const int renamed = elements::formerlyCalled(wanted, elements::Field(section))) {
+        showFound(renamed);
+        return;
+    }
     notFound();
 }
 

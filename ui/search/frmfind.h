@@ -22,11 +22,12 @@ public:
 
     // Looks for the search text in field `section` (1 the name, 2 the symbol) of every element,
     // from element 1 on, ignoring case and trimming nothing; the first element that matches is
-    // found.
+    // found. A text that matches no current name or symbol finds the element that went by it
+    // before it was renamed ("Ununbium", "Uub": element 112).
     void search(qint16 section);
 
     // The search by atomic number: the search text as a number, taken to the nearest whole
-    // number (halves to the even neighbour), from 1 to 112.
+    // number (halves to the even neighbour), from 1 to elements::Count.
     void heaven();
 
     // The element the search found; 0 until one is found.
