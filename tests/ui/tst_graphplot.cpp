@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 
 using namespace velmora;
@@ -203,6 +204,12 @@ private Q_SLOTS:
             for (int j = i + 1; j < boxes.size(); ++j)
                 QVERIFY2(!boxes[i].intersects(boxes[j]), qPrintable(QStringLiteral("%1 %2").arg(i).arg(j)));
         }
+        // The last element ends the scale: its symbol is always written, under its place.
+        if (symbolRows > 0) {
+            const graph::Tick &last = d.plot.symbols().back();
+            QCOMPARE(last.text, elements::symbol(elements::Count));
+            QCOMPARE(last.box.center().x(), d.plot.xOf(elements::Count));
+        }
         // Element 112 comes inside the client area by half its symbol's width.
         QCOMPARE(d.plot.xOf(112), std::min<double>(outer.width(), client.width() - 150));
         // The top of the scale lies below the y-axis caption's row, which keeps its place.
@@ -221,7 +228,8 @@ private Q_SLOTS:
         QCOMPARE(graph::placeSymbols(wide, 0, 2, 50000, fixedText(), &rows).size(), size_t(112));
         QCOMPARE(rows, 1);
         // 160 apart, neighbours touch: odd and even elements take turns on two rows, where only
-        // Uub, 112, would touch Uun, two places before it.
+        // Uub, 112, would touch Uun, two places before it: the last element is always written,
+        // and Uun gives way.
         const std::vector<graph::Tick> two = graph::placeSymbols(narrow, 0, 2, 50000, fixedText(), &rows);
         QCOMPARE(rows, 2);
         QCOMPARE(two.size(), size_t(111));
@@ -229,13 +237,23 @@ private Q_SLOTS:
         QCOMPARE(two[0].box, QRectF(110, 0, 100, 200));
         QCOMPARE(two[1].text, QStringLiteral("He"));
         QCOMPARE(two[1].box, QRectF(220, 200 + graph::TextGap, 200, 200));
-        QCOMPARE(two.back().text, QStringLiteral("Uuu"));
-        // On one row, each symbol that would touch the one before it is left out.
+        QCOMPARE(two.back().text, QStringLiteral("Uub"));
+        QCOMPARE(two[two.size() - 2].text, QStringLiteral("Uuu"));
+        QVERIFY(std::none_of(two.begin(), two.end(), [](const graph::Tick &t) { return t.text == QLatin1StringView("Uun"); }));
+        // On one row, each symbol that would touch the one before it is left out, but for the
+        // last element's: those before it that it would touch are left out instead.
         const std::vector<graph::Tick> one = graph::placeSymbols(narrow, 0, 1, 50000, fixedText(), &rows);
         QCOMPARE(rows, 1);
         QVERIFY(one.size() > 40 && one.size() < 80);
-        for (size_t i = 1; i < one.size(); ++i)
-            QVERIFY(one[i - 1].box.right() + graph::TextGap <= one[i].box.left());
+        QCOMPARE(one.back().text, elements::symbol(elements::Count));
+        for (const std::vector<graph::Tick> *placed : {&two, &one}) {
+            std::map<double, double> rowEnd;
+            for (const graph::Tick &t : *placed) {
+                const auto end = rowEnd.find(t.box.top());
+                QVERIFY2(end == rowEnd.end() || end->second + graph::TextGap <= t.box.left(), qPrintable(t.text));
+                rowEnd[t.box.top()] = t.box.right();
+            }
+        }
         QCOMPARE(graph::placeSymbols(narrow, 0, 0, 50000, fixedText(), &rows).size(), size_t(0));
         QCOMPARE(rows, 0);
     }
@@ -504,6 +522,34 @@ private Q_SLOTS:
         plot.setMarker(113);
         QCOMPARE(plot.marker(), 112);
         QCOMPARE(plot.readoutOf(112, QStringLiteral("Density")), QStringLiteral("Atomic Number : 112   Density:1 kg/m3"));
+    }
+
+    // A marker names an element of the graph it was set on: another field, or the same one
+    // drawn as the other type, takes it away.
+    void drawingAgainTakesTheMarkerAway_data()
+    {
+        QTest::addColumn<bool>("line");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("bars, another field") << false << QStringLiteral("Electronegativity");
+        QTest::newRow("the same field as a line") << true << QStringLiteral("Density");
+        QTest::newRow("the same bars again") << false << QStringLiteral("Density");
+    }
+    void drawingAgainTakesTheMarkerAway()
+    {
+        QFETCH(bool, line);
+        QFETCH(QString, field);
+        Drawn d(Sample);
+        GraphPlot &plot = d.plot;
+        plot.BarGraph(QStringLiteral("Density"), 1300);
+        plot.setMarker(5);
+        QVERIFY(plot.markerLine().visible);
+        if (line)
+            plot.LineGraph(field, 1300);
+        else
+            plot.BarGraph(field, 1300);
+        QCOMPARE(plot.marker(), 0);
+        QVERIFY(!plot.markerLine().visible);
+        QVERIFY(!plot.markerPoint());
     }
 };
 
