@@ -1,7 +1,9 @@
 #include "buildinfo.h"
 #include "deferredicon.h"
 #include "desktopopener.h"
+#include "diskfaults.h"
 #include "environment.h"
+#include "filechooser.h"
 #include "frmmain.h"
 #include "messages.h"
 #include "printer.h"
@@ -99,6 +101,48 @@ private:
     Environment m_path;
 };
 
+// A program folder whose path has blanks, holding the shipped documents the desktop opens.
+QString shippedDocuments(const test::TestFolder &folder)
+{
+    const QString programFolder = folder.file(QStringLiteral("Program Files/Velmora 1"));
+    QDir().mkpath(programFolder);
+    ProgramFolder::setPath(programFolder);
+    for (const ProgramFolder::File file : {ProgramFolder::File::Help, ProgramFolder::File::TabView}) {
+        QFile document(ProgramFolder::file(file));
+        if (document.open(QIODevice::WriteOnly))
+            document.write("<html></html>");
+    }
+    return programFolder;
+}
+
+QString filledIn(QString text, const QString &programFolder)
+{
+    return text.replace(QStringLiteral("{folder}"), programFolder)
+        .replace(QStringLiteral("{mail}"), buildinfo::contactMail());
+}
+
+// The enabled menu item of the main window with that caption, or nullptr.
+QAction *itemNamed(const frmmain &w, const QString &text)
+{
+    for (QAction *a : {w.mnuhlp, w.mnutab, w.mnucont}) {
+        if (a->text() == text && a->isEnabled())
+            return a;
+    }
+    return nullptr;
+}
+
+// The process ids of this process's children, in every thread.
+QStringList childProcesses()
+{
+    QStringList children;
+    for (const QString &thread : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile list(QStringLiteral("/proc/self/task/%1/children").arg(thread));
+        if (list.open(QIODevice::ReadOnly))
+            children += QString::fromLatin1(list.readAll()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    }
+    return children;
+}
+
 QString commandLine(const Desktop::Command &c) { return (QStringList{c.program} + c.arguments).join(QLatin1Char('|')); }
 
 } // namespace
@@ -111,9 +155,9 @@ private Q_SLOTS:
     void shellCommandsOpenOnBehalfOfTheMainWindow_data()
     {
         QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("address"); // %1: the program folder
-        QTest::newRow("Help") << QStringLiteral("&Help") << QStringLiteral("%1/Velmora Help.html");
-        QTest::newRow("Tabular View") << QStringLiteral("&Tabular View") << QStringLiteral("%1/tabview.html");
+        QTest::addColumn<QString>("address"); // {folder}: the program folder
+        QTest::newRow("Help") << QStringLiteral("&Help") << QStringLiteral("{folder}/Velmora Help.html");
+        QTest::newRow("Tabular View") << QStringLiteral("&Tabular View") << QStringLiteral("{folder}/tabview.html");
         QTest::newRow("Contact Me") << QStringLiteral("&Contact Me") << QStringLiteral("Mailto:") + buildinfo::contactMail();
     }
 
@@ -122,27 +166,123 @@ private Q_SLOTS:
         QFETCH(QString, item);
         QFETCH(QString, address);
         test::TestFolder folder(test::TestFolder::Data::None);
-        const QString programFolder = folder.file(QStringLiteral("Program Files/Velmora 1"));
-        QVERIFY(QDir().mkpath(programFolder));
-        ProgramFolder::setPath(programFolder);
+        const QString programFolder = shippedDocuments(folder);
         Desktop desktop;
         frmmain w;
-        QAction *action = nullptr;
-        for (QAction *a : {w.mnuhlp, w.mnutab, w.mnucont}) {
-            if (a->text() == item)
-                action = a;
-        }
-        QVERIFY(action && action->isEnabled());
+        QAction *action = itemNamed(w, item);
+        QVERIFY(action);
         action->trigger();
         QCOMPARE(desktop.opened.size(), 1);
         QCOMPARE(desktop.opened[0].owner, &w);
-        QCOMPARE(desktop.opened[0].address, address.arg(programFolder));
-        QVERIFY(desktop.messages.isEmpty()); // nothing there to open is the desktop's affair
+        QCOMPARE(desktop.opened[0].address, filledIn(address, programFolder));
+        QVERIFY(desktop.messages.isEmpty());
+    }
+
+    // A shipped document that is not there is named, and the desktop is not asked to open it.
+    void aMissingDocumentIsNamed_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Help") << QStringLiteral("&Help") << QStringLiteral("Velmora Help.html");
+        QTest::newRow("Tabular View") << QStringLiteral("&Tabular View") << QStringLiteral("tabview.html");
+    }
+    void aMissingDocumentIsNamed()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, file);
+        test::TestFolder folder(test::TestFolder::Data::None);
+        const QString programFolder = shippedDocuments(folder);
+        QVERIFY(QFile::remove(programFolder + QLatin1Char('/') + file));
+        Desktop desktop;
+        frmmain w;
+        QAction *action = itemNamed(w, item);
+        QVERIFY(action);
+        action->trigger();
+        QVERIFY(desktop.opened.isEmpty());
+        QCOMPARE(desktop.messages.size(), 1);
+        QCOMPARE(desktop.messages[0].icon, MessageIcon::Warning);
+        QCOMPARE(desktop.messages[0].text,
+                 QStringLiteral("Velmora could not open the file \"%1/%2\": it is not there.\n\n"
+                                "Installing Velmora again brings back the files it comes with.")
+                     .arg(programFolder, file));
+    }
+
+    // The desktop's own opener, a tool of the test's: the address reaches it as one argument, and
+    // an opener that is missing or fails is told to the user, with what to do instead.
+    void theDesktopsOpenerNeverFailsInSilence_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QByteArray>("opener"); // the tool's exit status, or empty for no tool
+        // What the tool is given, and the message: {folder} stands for the program folder and {mail}
+        // for the contact address.
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("message");
+        const QString help = QStringLiteral("{folder}/Velmora Help.html");
+        const QString mail = QStringLiteral("mailto:{mail}");
+        QTest::newRow("Help opened") << QStringLiteral("&Help") << QByteArray("0") << help << QString();
+        QTest::newRow("mail opened") << QStringLiteral("&Contact Me") << QByteArray("0") << mail << QString();
+        QTest::newRow("Help, no opener")
+            << QStringLiteral("&Help") << QByteArray() << QString()
+            << QStringLiteral("Velmora could not open the file \"{folder}/Velmora Help.html\": the desktop's opener, "
+                              "xdg-open, is not installed.\n\nInstall the package xdg-utils to open it from "
+                              "Velmora. You can also open the file yourself: {folder}/Velmora Help.html");
+        QTest::newRow("mail, no opener")
+            << QStringLiteral("&Contact Me") << QByteArray() << QString()
+            << QStringLiteral("Velmora could not open a new mail to {mail}: the desktop's opener, xdg-open, is not "
+                              "installed.\n\nInstall the package xdg-utils to open it from Velmora. You can "
+                              "also write to {mail} from your mail program yourself.");
+        QTest::newRow("Tabular View, no program for it")
+            << QStringLiteral("&Tabular View") << QByteArray("3") << QStringLiteral("{folder}/tabview.html")
+            << QStringLiteral("Velmora could not open the file \"{folder}/tabview.html\": the desktop has no program "
+                              "set up to open it.\n\nChoose a program for it in your desktop's settings. You can "
+                              "also open the file yourself: {folder}/tabview.html");
+        QTest::newRow("mail, the mail program failed")
+            << QStringLiteral("&Contact Me") << QByteArray("4") << mail
+            << QStringLiteral("Velmora could not open a new mail to {mail}: the program that opens it failed.\n\n"
+                              "You can also write to {mail} from your mail program yourself.");
+        QTest::newRow("Help, the opener's own failure")
+            << QStringLiteral("&Help") << QByteArray("1") << help
+            << QStringLiteral("Velmora could not open the file \"{folder}/Velmora Help.html\": the desktop's opener, "
+                              "xdg-open, failed (status 1).\n\nYou can also open the file yourself: "
+                              "{folder}/Velmora Help.html");
+    }
+    void theDesktopsOpenerNeverFailsInSilence()
+    {
+        QFETCH(QString, item);
+        QFETCH(QByteArray, opener);
+        QFETCH(QString, argument);
+        QFETCH(QString, message);
+        test::TestFolder folder(test::TestFolder::Data::None);
+        const QString programFolder = shippedDocuments(folder);
+        const Tools tools(folder);
+        const QString log = folder.file(QStringLiteral("opened"));
+        if (!opener.isEmpty())
+            tools.add(QStringLiteral("xdg-open"), "printf '%s\\n' \"$@\" > '" + QFile::encodeName(log) + "'\nexit " + opener);
+        Desktop desktop;
+        setDesktopOpener({});
+        frmmain w;
+        QAction *action = itemNamed(w, item);
+        QVERIFY(action);
+        action->trigger();
+        if (!opener.isEmpty()) {
+            QTRY_COMPARE(folder.read(QStringLiteral("opened")), filledIn(argument, programFolder).toUtf8() + '\n');
+            // The opener has ended once the program has no child left.
+            QTRY_VERIFY(childProcesses().isEmpty());
+            QCoreApplication::processEvents();
+        }
+        if (message.isEmpty()) {
+            QVERIFY2(desktop.messages.isEmpty(), qPrintable(desktop.messages.value(0).text));
+            return;
+        }
+        QCOMPARE(desktop.messages.size(), 1);
+        QCOMPARE(desktop.messages[0].icon, MessageIcon::Warning);
+        QCOMPARE(desktop.messages[0].text, filledIn(message, programFolder));
     }
 
     void helpIsTheApplicationsHelpFile()
     {
         test::TestFolder folder;
+        folder.write(QStringLiteral("Velmora Help.html"), "<html></html>");
         Desktop desktop;
         frmmain w;
         QVERIFY(w.Form_Load());
@@ -365,24 +505,13 @@ private Q_SLOTS:
         QVERIFY(box.captured(1).toDouble() > box.captured(2).toDouble());
     }
 
-    void printFailuresAreNumbered_data()
+    // A printer that fails keeps the numbered message.
+    void aFailingPrinterIsNumbered()
     {
-        QTest::addColumn<int>("printer"); // 0: none installed, 1: a file that cannot be written
-        QTest::addColumn<int>("number");
-        QTest::newRow("no printer") << 0 << 1;
-        QTest::newRow("job refused") << 1 << 4;
-    }
-
-    void printFailuresAreNumbered()
-    {
-        QFETCH(int, printer);
-        QFETCH(int, number);
         test::TestFolder folder;
         Desktop desktop;
         const QString unwritable = folder.file(QStringLiteral("no such folder/print.pdf"));
-        setPrinterSource([printer, unwritable]() -> std::unique_ptr<QPrinter> {
-            if (printer == 0)
-                return nullptr;
+        setPrinterSource([unwritable] {
             auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
             p->setOutputFormat(QPrinter::PdfFormat);
             p->setOutputFileName(unwritable);
@@ -395,7 +524,69 @@ private Q_SLOTS:
         QCOMPARE(desktop.messages.size(), 1);
         QCOMPARE(desktop.messages[0].icon, MessageIcon::Warning);
         QCOMPARE(desktop.messages[0].text,
-                 QStringLiteral("Sorry! I could not print the Table because error number %1 occured.").arg(number));
+                 QStringLiteral("Sorry! I could not print the Table because error number 4 occured."));
+    }
+
+    // Where no printer is set up, the table can go to a PDF file instead, chosen in a file dialog
+    // that starts in the documents folder: written whole, or not at all and the user told why.
+    void withoutAPrinterTheTableGoesToAPdfFile_data()
+    {
+        QTest::addColumn<QString>("answer"); // the file chosen, in the documents folder; empty: cancel
+        QTest::addColumn<bool>("diskFull");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("saved") << QStringLiteral("Table.pdf") << false << QString();
+        QTest::newRow("cancelled") << QString() << false << QString();
+        QTest::newRow("disk full")
+            << QStringLiteral("Table.pdf") << true
+            << QStringLiteral("The PDF file \"%1\" could not be written (No space left on device); nothing was "
+                              "written there.");
+    }
+    void withoutAPrinterTheTableGoesToAPdfFile()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, diskFull);
+        QFETCH(QString, message);
+        test::TestFolder folder(test::TestFolder::Data::Scrambled, test::TestFolder::Layout::Separate);
+        const QString documents = folder.path(ProgramFolder::Folder::Documents);
+        const QString pdf = answer.isEmpty() ? QString() : documents + QLatin1Char('/') + answer;
+        Desktop desktop;
+        setPrinterSource([] { return std::unique_ptr<QPrinter>(); });
+        QStringList asked;
+        setSaveFileChooser([&asked, pdf](QWidget *, const QString &, const QString &start, const QStringList &filters) {
+            asked << start << filters;
+            return pdf;
+        });
+        std::optional<test::InjectedFault> fault;
+        if (diskFull)
+            fault.emplace(atomicfile::Step::Flush, ENOSPC);
+        frmmain w;
+        QVERIFY(w.Form_Load());
+        w.resize(800, 600);
+        w.show();
+        w.mnuprint->trigger();
+        setSaveFileChooser({});
+        QCOMPARE(asked, (QStringList{documents + QStringLiteral("/Velmora.pdf"), QStringLiteral("PDF document (*.pdf)")}));
+        if (!message.isEmpty()) {
+            QCOMPARE(desktop.messages.size(), 1);
+            QCOMPARE(desktop.messages[0].icon, MessageIcon::Warning);
+            QCOMPARE(desktop.messages[0].text, message.arg(pdf));
+        } else {
+            QVERIFY2(desktop.messages.isEmpty(), qPrintable(desktop.messages.value(0).text));
+        }
+        const QStringList left = QDir(documents).entryList(QDir::Files | QDir::Hidden);
+        if (answer.isEmpty() || diskFull) {
+            QCOMPARE(left, QStringList());
+            return;
+        }
+        QCOMPARE(left, QStringList{answer});
+        const QByteArray bytes = folder.read(pdf);
+        QVERIFY(bytes.startsWith("%PDF"));
+        QCOMPARE(bytes.count("/Subtype /Image"), 1);
+        QCOMPARE(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))), 1);
+        const QRegularExpressionMatch box = QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([\\d.]+) ([\\d.]+)\\]"))
+                                                .match(QString::fromLatin1(bytes));
+        QVERIFY(box.hasMatch());
+        QVERIFY(box.captured(1).toDouble() > box.captured(2).toDouble());
     }
 
     void menuBitmapsBesideSixItems()
