@@ -46,19 +46,18 @@ DesktopActions::~DesktopActions()
         QGuiApplication::restoreOverrideCursor();
 }
 
-// The Part's message stays for a printer that fails; where no printer is set up the table can go
+// The numbered message stays for a printer that fails; where no printer is set up the table can go
 // to a PDF file instead.
 void DesktopActions::mnuprint_Click()
 {
-    PrintFailure failure = PrintFailure::NoPrinter;
-    std::unique_ptr<QPrinter> printer = defaultPrinter();
+    const std::unique_ptr<QPrinter> printer = defaultPrinter();
+    PrintFailure failure = PrintFailure::NoPicture;
     if (!printer) {
         const QImage picture = clientAreaPicture(*m_main);
         if (!picture.isNull()) {
             printToPdfFile(m_main, picture, QStringLiteral("Velmora.pdf"), QStringLiteral("Velmora"));
             return;
         }
-        failure = PrintFailure::NoPicture;
     } else {
         const BusyCursor busy;
         failure = printPicture(*printer, clientAreaPicture(*m_main));
