@@ -177,6 +177,29 @@ void GraphDraw(benchmark::State &state)
 }
 BENCHMARK(GraphDraw)->Unit(benchmark::kMicrosecond);
 
+// What the graph's picture commands make, beside GraphDraw in the same run: the picture at the
+// pixel ratio of a file (2 here), and the bytes of a PNG file and of an SVG drawing of it.
+void GraphPicture(benchmark::State &state)
+{
+    frmgraph &g = graphWindow();
+    g.BarGraph();
+    const picture::Picture shot = g.picture();
+    const int kind = int(state.range(0));
+    state.SetLabel(kind == 0 ? "image" : kind == 1 ? "PNG" : "SVG");
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        if (kind == 0) {
+            const QImage image = picture::toImage(shot, 2);
+            bytes = image.sizeInBytes();
+        } else {
+            bytes = picture::encode(shot, kind == 1 ? picture::Format::Png : picture::Format::Svg, 2).size();
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(GraphPicture)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 // What a resize adds for the scales: the atomic numbers and the symbols that fit under the x axis,
 // measured in the window's font, laid out on a copy of the window's plot.
 void GraphAxesScale(benchmark::State &state)

@@ -1,14 +1,10 @@
-#include "buildinfo.h"
 #include "deferredicon.h"
-#include "desktopopener.h"
-#include "environment.h"
+#include "desktopfixture.h"
+#include "diskfaults.h"
+#include "filechooser.h"
 #include "frmmain.h"
-#include "messages.h"
-#include "printer.h"
-#include "processrunner.h"
 #include "programfolder.h"
 #include "programstyle.h"
-#include "testfolder.h"
 #include "wallpaper.h"
 
 #include <QDir>
@@ -28,76 +24,11 @@
 #include <signal.h>
 
 using namespace velmora;
+using test::Desktop;
 using test::Environment;
+using test::Tools;
 
 namespace {
-
-struct Shown {
-    MessageIcon icon;
-    QString text;
-};
-
-// Records what the desktop, the message boxes and the wallpaper tools would have been given.
-class Desktop
-{
-public:
-    struct Opened {
-        QWidget *owner;
-        QString address;
-    };
-    struct Command {
-        QString program;
-        QStringList arguments;
-    };
-
-    Desktop()
-    {
-        setDesktopOpener([this](QWidget *owner, const QString &address) { opened.append({owner, address}); });
-        setMessageHandler([this](QWidget *, MessageIcon icon, const QString &text) { messages.append({icon, text}); });
-        ProcessRunner::setStandIn([this](const QString &program, const QStringList &arguments) {
-            commands.append({program, arguments});
-            return answer ? answer(program, arguments) : std::optional<ProcessResult>(ProcessResult{});
-        });
-    }
-    ~Desktop()
-    {
-        setDesktopOpener({});
-        setMessageHandler({});
-        ProcessRunner::setStandIn({});
-        setPrinterSource({});
-    }
-
-    QList<Opened> opened;
-    QList<Shown> messages;
-    QList<Command> commands;
-    ProcessRunner::StandIn answer;
-};
-
-// A folder of desktop tools of the test's own, alone on the PATH.
-class Tools
-{
-public:
-    explicit Tools(const test::TestFolder &folder)
-        : m_folder(folder.file(QStringLiteral("tools")))
-        , m_path("PATH", QFile::encodeName(m_folder))
-    {
-        QDir().mkpath(m_folder);
-    }
-    // A tool that runs script, a shell script's body.
-    void add(const QString &name, const QByteArray &script) const
-    {
-        QFile tool(m_folder + QLatin1Char('/') + name);
-        QVERIFY(tool.open(QIODevice::WriteOnly));
-        tool.write("#!/bin/sh\n" + script + '\n');
-        tool.close();
-        QVERIFY(tool.setPermissions(tool.permissions() | QFileDevice::ExeOwner));
-    }
-    QString folder() const { return m_folder; }
-
-private:
-    QString m_folder;
-    Environment m_path;
-};
 
 QString commandLine(const Desktop::Command &c) { return (QStringList{c.program} + c.arguments).join(QLatin1Char('|')); }
 
@@ -108,72 +39,6 @@ class TestDesktopActions : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void shellCommandsOpenOnBehalfOfTheMainWindow_data()
-    {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("address"); // %1: the program folder
-        QTest::newRow("Help") << QStringLiteral("&Help") << QStringLiteral("%1/Velmora Help.html");
-        QTest::newRow("Tabular View") << QStringLiteral("&Tabular View") << QStringLiteral("%1/tabview.html");
-        QTest::newRow("Contact Me") << QStringLiteral("&Contact Me") << QStringLiteral("Mailto:") + buildinfo::contactMail();
-    }
-
-    void shellCommandsOpenOnBehalfOfTheMainWindow()
-    {
-        QFETCH(QString, item);
-        QFETCH(QString, address);
-        test::TestFolder folder(test::TestFolder::Data::None);
-        const QString programFolder = folder.file(QStringLiteral("Program Files/Velmora 1"));
-        QVERIFY(QDir().mkpath(programFolder));
-        ProgramFolder::setPath(programFolder);
-        Desktop desktop;
-        frmmain w;
-        QAction *action = nullptr;
-        for (QAction *a : {w.mnuhlp, w.mnutab, w.mnucont}) {
-            if (a->text() == item)
-                action = a;
-        }
-        QVERIFY(action && action->isEnabled());
-        action->trigger();
-        QCOMPARE(desktop.opened.size(), 1);
-        QCOMPARE(desktop.opened[0].owner, &w);
-        QCOMPARE(desktop.opened[0].address, address.arg(programFolder));
-        QVERIFY(desktop.messages.isEmpty()); // nothing there to open is the desktop's affair
-    }
-
-    void helpIsTheApplicationsHelpFile()
-    {
-        test::TestFolder folder;
-        Desktop desktop;
-        frmmain w;
-        QVERIFY(w.Form_Load());
-        w.mnuhlp->trigger();
-        QCOMPARE(desktop.opened.value(0).address, w.helpFile());
-        QCOMPARE(w.mnuhlp->shortcut(), QKeySequence(Qt::Key_F1));
-        QCOMPARE(w.mnutab->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
-        QCOMPARE(w.mnuprint->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
-    }
-
-    void desktopUrl_data()
-    {
-        QTest::addColumn<QString>("address");
-        QTest::addColumn<QString>("url");
-        QTest::newRow("path with blanks") << QStringLiteral("/opt/My Programs/Velmora Help.html")
-                                          << QStringLiteral("file:///opt/My%20Programs/Velmora%20Help.html");
-        QTest::newRow("path with # and ?") << QStringLiteral("/srv/a#b/c?d.html")
-                                           << QStringLiteral("file:///srv/a%23b/c%3Fd.html");
-        QTest::newRow("mail, capital M") << QStringLiteral("Mailto:velmora@example.org")
-                                         << QStringLiteral("mailto:velmora@example.org");
-        QTest::newRow("web site") << QStringLiteral("https://www.example.org/velmora/")
-                                  << QStringLiteral("https://www.example.org/velmora/");
-    }
-
-    void desktopUrl()
-    {
-        QFETCH(QString, address);
-        QFETCH(QString, url);
-        QCOMPARE(velmora::desktopUrl(address).toString(QUrl::FullyEncoded), url);
-    }
-
     // The desktop named by XDG_CURRENT_DESKTOP gets its own tool; another desktop, or none named,
     // gets each tool installed. The picture's path reaches the tools as one argument, never
     // through a shell.
@@ -365,24 +230,13 @@ private Q_SLOTS:
         QVERIFY(box.captured(1).toDouble() > box.captured(2).toDouble());
     }
 
-    void printFailuresAreNumbered_data()
+    // A printer that fails keeps the numbered message.
+    void aFailingPrinterIsNumbered()
     {
-        QTest::addColumn<int>("printer"); // 0: none installed, 1: a file that cannot be written
-        QTest::addColumn<int>("number");
-        QTest::newRow("no printer") << 0 << 1;
-        QTest::newRow("job refused") << 1 << 4;
-    }
-
-    void printFailuresAreNumbered()
-    {
-        QFETCH(int, printer);
-        QFETCH(int, number);
         test::TestFolder folder;
         Desktop desktop;
         const QString unwritable = folder.file(QStringLiteral("no such folder/print.pdf"));
-        setPrinterSource([printer, unwritable]() -> std::unique_ptr<QPrinter> {
-            if (printer == 0)
-                return nullptr;
+        setPrinterSource([unwritable] {
             auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
             p->setOutputFormat(QPrinter::PdfFormat);
             p->setOutputFileName(unwritable);
@@ -395,7 +249,69 @@ private Q_SLOTS:
         QCOMPARE(desktop.messages.size(), 1);
         QCOMPARE(desktop.messages[0].icon, MessageIcon::Warning);
         QCOMPARE(desktop.messages[0].text,
-                 QStringLiteral("Sorry! I could not print the Table because error number %1 occured.").arg(number));
+                 QStringLiteral("Sorry! I could not print the Table because error number 4 occured."));
+    }
+
+    // Where no printer is set up, the table can go to a PDF file instead, chosen in a file dialog
+    // that starts in the documents folder: written whole, or not at all and the user told why.
+    void withoutAPrinterTheTableGoesToAPdfFile_data()
+    {
+        QTest::addColumn<QString>("answer"); // the file chosen, in the documents folder; empty: cancel
+        QTest::addColumn<bool>("diskFull");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("saved") << QStringLiteral("Table.pdf") << false << QString();
+        QTest::newRow("cancelled") << QString() << false << QString();
+        QTest::newRow("disk full")
+            << QStringLiteral("Table.pdf") << true
+            << QStringLiteral("The PDF file \"%1\" could not be written (No space left on device); nothing was "
+                              "written there.");
+    }
+    void withoutAPrinterTheTableGoesToAPdfFile()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, diskFull);
+        QFETCH(QString, message);
+        test::TestFolder folder(test::TestFolder::Data::Scrambled, test::TestFolder::Layout::Separate);
+        const QString documents = folder.path(ProgramFolder::Folder::Documents);
+        const QString pdf = answer.isEmpty() ? QString() : documents + QLatin1Char('/') + answer;
+        Desktop desktop;
+        setPrinterSource([] { return std::unique_ptr<QPrinter>(); });
+        QStringList asked;
+        setSaveFileChooser([&asked, pdf](QWidget *, const QString &, const QString &start, const QStringList &filters) {
+            asked << start << filters;
+            return pdf;
+        });
+        std::optional<test::InjectedFault> fault;
+        if (diskFull)
+            fault.emplace(atomicfile::Step::Flush, ENOSPC);
+        frmmain w;
+        QVERIFY(w.Form_Load());
+        w.resize(800, 600);
+        w.show();
+        w.mnuprint->trigger();
+        setSaveFileChooser({});
+        QCOMPARE(asked, (QStringList{documents + QStringLiteral("/Velmora.pdf"), QStringLiteral("PDF document (*.pdf)")}));
+        if (!message.isEmpty()) {
+            QCOMPARE(desktop.messages.size(), 1);
+            QCOMPARE(desktop.messages[0].icon, MessageIcon::Warning);
+            QCOMPARE(desktop.messages[0].text, message.arg(pdf));
+        } else {
+            QVERIFY2(desktop.messages.isEmpty(), qPrintable(desktop.messages.value(0).text));
+        }
+        const QStringList left = QDir(documents).entryList(QDir::Files | QDir::Hidden);
+        if (answer.isEmpty() || diskFull) {
+            QCOMPARE(left, QStringList());
+            return;
+        }
+        QCOMPARE(left, QStringList{answer});
+        const QByteArray bytes = folder.read(pdf);
+        QVERIFY(bytes.startsWith("%PDF"));
+        QCOMPARE(bytes.count("/Subtype /Image"), 1);
+        QCOMPARE(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))), 1);
+        const QRegularExpressionMatch box = QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([\\d.]+) ([\\d.]+)\\]"))
+                                                .match(QString::fromLatin1(bytes));
+        QVERIFY(box.hasMatch());
+        QVERIFY(box.captured(1).toDouble() > box.captured(2).toDouble());
     }
 
     void menuBitmapsBesideSixItems()

@@ -1,68 +1,35 @@
-#include "frmgraph.h"
 #include "frmmain.h"
-#include "messages.h"
+#include "graphfixture.h"
 #include "preferences.h"
-#include "testfolder.h"
-#include "twips.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
-#include <QTest>
 #include <QTimer>
 
-#include <memory>
+#include <cmath>
+#include <functional>
 
 using namespace velmora;
 
 namespace {
 
-struct Shown {
-    MessageIcon icon;
-    QString text;
-    // The graph type stored when the message came up.
-    QString storedType;
-};
-
+using Fixture = test::GraphFixture;
+constexpr int DensityRow = Fixture::DensityRow;
 const QString NoField = QStringLiteral("You have not chosen a field to plot the graph!. Please choose one.");
 
-// A graph window on the shipped element data, shown as it opens.
-struct Fixture {
-    Fixture()
-    {
-        QVERIFY(folder.decode());
-        open();
-        setMessageHandler([this](QWidget *, MessageIcon icon, const QString &text) {
-            messages.push_back({icon, text, prefs::get(prefs::GraphType)});
-        });
+// The keyboard's marker is the one thing drawn in blue.
+bool markerShown(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == QColor(0, 0, 0xFF))
+                return true;
+        }
     }
-    ~Fixture() { setMessageHandler({}); }
-
-    void open()
-    {
-        w = std::make_unique<frmgraph>();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    }
-
-    // Picks entry `row` of the field list from the keyboard, as a user does.
-    void choose(int row)
-    {
-        w->cmby->setCurrentIndex(row - 1);
-        QTest::keyClick(w->cmby, Qt::Key_Down);
-        QCOMPARE(w->cmby->currentIndex(), row);
-    }
-
-    // Client pixels of a point given in client twips.
-    static QPoint at(double x, double y) { return {twips::toPixels(x), twips::toPixels(y)}; }
-
-    test::TestFolder folder;
-    std::unique_ptr<frmgraph> w;
-    QList<Shown> messages;
-};
-
-constexpr int DensityRow = 6;
+    return false;
+}
 
 } // namespace
 
@@ -238,28 +205,90 @@ private Q_SLOTS:
         QCOMPARE(w.windowTitle(), QStringLiteral("Atomic Number : 26   Density:7870 kg/m3"));
         moveTo(xOf(26.3), 1500);
         QCOMPARE(w.windowTitle(), QStringLiteral("Atomic Number : 26   Density:7870 kg/m3"));
+        const QString hydrogen = QStringLiteral("Atomic Number : 1   Density:0.082 kg/m3");
         moveTo(xOf(0.3), 1500);
-        QCOMPARE(w.windowTitle(), QStringLiteral("Atomic Number : 1   Density:0.082 kg/m3"));
-        // Outside the plot the last readout stays.
-        moveTo(xOf(10), w.plot().xaxis().y1 + 60);
-        moveTo(w.plot().yaxis().x1 - 60, 1500);
-        QCOMPARE(w.windowTitle(), QStringLiteral("Atomic Number : 1   Density:0.082 kg/m3"));
-        // Over a control there is no readout, though there is one just below it.
+        QCOMPARE(w.windowTitle(), hydrogen);
+        // Off the plot the caption is the window's own again: below the x axis, left of the y axis,
+        // over a control (though there is a readout just below it), and out of the window.
         const QRect label = w.lblMsg->geometry();
+        const QList<std::function<void()>> offThePlot = {
+            [&] { moveTo(xOf(10), w.plot().xaxis().y1 + 60); },
+            [&] { moveTo(w.plot().yaxis().x1 - 60, 1500); },
+            [&] { QTest::mouseMove(&w, label.center()); },
+            [&] {
+                QEvent leave(QEvent::Leave);
+                QCoreApplication::sendEvent(w.view(), &leave);
+            },
+        };
+        for (const auto &leave : offThePlot) {
+            moveTo(xOf(0.3), 1500);
+            QCOMPARE(w.windowTitle(), hydrogen);
+            leave();
+            QCOMPARE(w.windowTitle(), QStringLiteral("Velmora Graphs"));
+        }
         QTest::mouseMove(&w, QPoint(label.center().x(), label.bottom() + 4));
         QVERIFY(w.windowTitle().startsWith(QStringLiteral("Atomic Number : ")));
-        moveTo(xOf(0.3), 1500);
-        QTest::mouseMove(&w, label.center());
-        QCOMPARE(w.windowTitle(), QStringLiteral("Atomic Number : 1   Density:0.082 kg/m3"));
 
-        // The shipped data has no atomic radius for helium.
+        // A new graph ends the old one's readout. The shipped data has no atomic radius for helium.
         f.choose(4);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Velmora Graphs"));
         moveTo(xOf(2.2), 1500);
         QCOMPARE(w.windowTitle(), QStringLiteral("Atomic Number : 2   Atomic Radius:unknown"));
 
         w.mnuClear->trigger();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Velmora Graphs"));
         moveTo(xOf(26), 1500);
-        QCOMPARE(w.windowTitle(), QStringLiteral("Atomic Number : 2   Atomic Radius:unknown"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Velmora Graphs"));
+    }
+
+    // The pointer reads the element whose bar covers the centre of the pixel it is on: between
+    // two bars the readout changes where the pixels' centres pass the midpoint, to the pixel.
+    void readoutChangesAtTheMidpoint()
+    {
+        Fixture f;
+        frmgraph &w = *f.w;
+        f.choose(DensityRow);
+        const auto reads = [&w](int n) {
+            return w.windowTitle().startsWith(QStringLiteral("Atomic Number : %1 ").arg(n));
+        };
+        for (int n = 1; n < elements::Count; ++n) {
+            const double midpoint = (w.plot().xOf(n) + w.plot().xOf(n + 1)) / 2 / twips::PerPixel;
+            const int first = int(std::ceil(midpoint - 0.5)); // the first pixel centred at or past it
+            QTest::mouseMove(&w, QPoint(first - 1, 100));
+            QVERIFY2(reads(n), qPrintable(QStringLiteral("%1 at %2: %3").arg(n).arg(first - 1).arg(w.windowTitle())));
+            QTest::mouseMove(&w, QPoint(first, 100));
+            QVERIFY2(reads(n + 1), qPrintable(QStringLiteral("%1 at %2: %3").arg(n + 1).arg(first).arg(w.windowTitle())));
+        }
+    }
+
+    // The keyboard's marker names an element of the graph it was set on: another field or the
+    // other graph type takes it away, from the plot and from screen readers.
+    void aNewGraphTakesTheMarkerAway_data()
+    {
+        QTest::addColumn<bool>("otherType");
+        QTest::newRow("another field") << false;
+        QTest::newRow("the other graph type") << true;
+    }
+    void aNewGraphTakesTheMarkerAway()
+    {
+        QFETCH(bool, otherType);
+        Fixture f;
+        frmgraph &w = *f.w;
+        f.choose(DensityRow);
+        const QString hint = w.view()->accessibleDescription();
+        w.view()->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(w.view(), Qt::Key_Right);
+        QCOMPARE(w.plot().marker(), 3);
+        QVERIFY(markerShown(w.grab().toImage()));
+        if (otherType)
+            w.mnuLineGraph->trigger();
+        else
+            f.choose(DensityRow - 1);
+        QCOMPARE(w.plot().marker(), 0);
+        QVERIFY(!markerShown(w.grab().toImage()));
+        QCOMPARE(w.view()->accessibleDescription(), hint);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Velmora Graphs"));
     }
 
     void clearLeavesTheAxes()

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 
 using namespace velmora;
@@ -204,6 +205,12 @@ private Q_SLOTS:
             for (int j = i + 1; j < boxes.size(); ++j)
                 QVERIFY2(!boxes[i].intersects(boxes[j]), qPrintable(QStringLiteral("%1 %2").arg(i).arg(j)));
         }
+        // The last element ends the scale: its symbol is always written, under its place.
+        if (symbolRows > 0) {
+            const graph::Tick &last = d.plot.symbols().back();
+            QCOMPARE(last.text, elements::symbol(elements::Count));
+            QCOMPARE(last.box.center().x(), d.plot.xOf(elements::Count));
+        }
         // The last element comes inside the client area by half its symbol's width ("Og": 100).
         QCOMPARE(d.plot.xOf(Last), std::min<double>(outer.width(), client.width() - 100));
         // The top of the scale lies below the y-axis caption's row, which keeps its place.
@@ -231,12 +238,20 @@ private Q_SLOTS:
         QCOMPARE(two[1].text, QStringLiteral("He"));
         QCOMPARE(two[1].box, QRectF(220, 200 + graph::TextGap, 200, 200));
         QCOMPARE(two.back().text, QStringLiteral("Og"));
-        // On one row, each symbol that would touch the one before it is left out.
+        // On one row, each symbol that would touch the one before it is left out, but for the
+        // last element's: those before it that it would touch are left out instead.
         const std::vector<graph::Tick> one = graph::placeSymbols(narrow, 0, 1, 50000, fixedText(), &rows);
         QCOMPARE(rows, 1);
         QVERIFY(one.size() > 40 && one.size() < 80);
-        for (size_t i = 1; i < one.size(); ++i)
-            QVERIFY(one[i - 1].box.right() + graph::TextGap <= one[i].box.left());
+        QCOMPARE(one.back().text, elements::symbol(elements::Count));
+        for (const std::vector<graph::Tick> *placed : {&two, &one}) {
+            std::map<double, double> rowEnd;
+            for (const graph::Tick &t : *placed) {
+                const auto end = rowEnd.find(t.box.top());
+                QVERIFY2(end == rowEnd.end() || end->second + graph::TextGap <= t.box.left(), qPrintable(t.text));
+                rowEnd[t.box.top()] = t.box.right();
+            }
+        }
         QCOMPARE(graph::placeSymbols(narrow, 0, 0, 50000, fixedText(), &rows).size(), size_t(0));
         QCOMPARE(rows, 0);
     }
@@ -505,6 +520,34 @@ private Q_SLOTS:
         plot.setMarker(Last + 1);
         QCOMPARE(plot.marker(), Last);
         QCOMPARE(plot.readoutOf(Last, QStringLiteral("Density")), QStringLiteral("Atomic Number : 118   Density:1 kg/m3"));
+    }
+
+    // A marker names an element of the graph it was set on: another field, or the same one
+    // drawn as the other type, takes it away.
+    void drawingAgainTakesTheMarkerAway_data()
+    {
+        QTest::addColumn<bool>("line");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("bars, another field") << false << QStringLiteral("Electronegativity");
+        QTest::newRow("the same field as a line") << true << QStringLiteral("Density");
+        QTest::newRow("the same bars again") << false << QStringLiteral("Density");
+    }
+    void drawingAgainTakesTheMarkerAway()
+    {
+        QFETCH(bool, line);
+        QFETCH(QString, field);
+        Drawn d(Sample);
+        GraphPlot &plot = d.plot;
+        plot.BarGraph(QStringLiteral("Density"), 1300);
+        plot.setMarker(5);
+        QVERIFY(plot.markerLine().visible);
+        if (line)
+            plot.LineGraph(field, 1300);
+        else
+            plot.BarGraph(field, 1300);
+        QCOMPARE(plot.marker(), 0);
+        QVERIFY(!plot.markerLine().visible);
+        QVERIFY(!plot.markerPoint());
     }
 };
 

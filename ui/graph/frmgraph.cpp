@@ -1,9 +1,11 @@
 #include "frmgraph.h"
 
+#include "busycursor.h"
 #include "colours.h"
 #include "elements.h"
 #include "messages.h"
 #include "preferencenotice.h"
+#include "printer.h"
 #include "twips.h"
 
 #include <QComboBox>
@@ -14,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPrinter>
 #include <QShortcut>
 
 namespace velmora {
@@ -96,26 +99,26 @@ private:
 frmgraph::frmgraph(QWidget *parent)
     : QDialog(parent)
     , cmby(new QComboBox(this))
-    , lblMsg(makeLabel(QStringLiteral("Select a field to plot a graph"), 0x000000, 0xFFFFFF, this))
-    , lblx(makeLabel(QStringLiteral("Atomic Number"), 0xFFFFFF, 0x000000, this))
+    , lblMsg(makeLabel(tr("Select a field to plot a graph"), 0x000000, 0xFFFFFF, this))
+    , lblx(makeLabel(tr("Atomic Number"), 0xFFFFFF, 0x000000, this))
     , lbly(makeLabel(QStringLiteral(" "), 0x000000, 0xFFFFFF, this))
-    , mnuhideun(new QMenu(QStringLiteral("Hide"), this))
+    , mnuhideun(new QMenu(tr("Hide"), this))
     , m_view(new GraphView(m_plot, [this] { return cmby->currentText(); }, this))
 {
     // Maximised by design, so the maximise button is left out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Velmora Graphs"));
+    setWindowTitle(tr("Velmora Graphs"));
     setWindowIcon(graphIcon());
     setBackground(this, fromBgr(0xFFFFFF));
     // The surface lies beneath the controls, and comes after the field list in the Tab order.
     m_view->lower();
     setTabOrder(cmby, m_view);
-    connect(m_view, &GraphView::readout, this, &QWidget::setWindowTitle);
+    connect(m_view, &GraphView::readout, this, &frmgraph::showReadout);
 
     cmby->setEditable(false);
-    cmby->setAccessibleName(QStringLiteral("Field to plot"));
+    cmby->setAccessibleName(tr("Field to plot"));
     cmby->setAttribute(Qt::WA_NoMousePropagation);
     cmby->setGeometry(QRect(twips::point(5640, 0), QSize(twips::toPixels(1935), cmby->sizeHint().height())));
     lblMsg->move(twips::point(3480, 120));
@@ -140,21 +143,33 @@ frmgraph::~frmgraph() = default;
 
 void frmgraph::buildMenu()
 {
-    mnuhide = mnuhideun->addAction(QStringLiteral("&Hide Form components"));
-    mnunhide = mnuhideun->addAction(QStringLiteral("&Unhide Form Components"));
+    mnuhide = mnuhideun->addAction(tr("&Hide Form components"));
+    mnunhide = mnuhideun->addAction(tr("&Unhide Form Components"));
     mnunhide->setVisible(false);
-    mnuClear = mnuhideun->addAction(QStringLiteral("&Clear"));
-    mnuGraphType = mnuhideun->addMenu(QStringLiteral("&Graph Type"));
-    mnuLineGraph = mnuGraphType->addAction(QStringLiteral("&Line Graph"));
-    mnuBarGraph = mnuGraphType->addAction(QStringLiteral("&Bar Graph"));
+    mnuClear = mnuhideun->addAction(tr("&Clear"));
+    mnuGraphType = mnuhideun->addMenu(tr("&Graph Type"));
+    mnuLineGraph = mnuGraphType->addAction(tr("&Line Graph"));
+    mnuBarGraph = mnuGraphType->addAction(tr("&Bar Graph"));
     for (QAction *item : {mnuLineGraph, mnuBarGraph})
         item->setCheckable(true);
+    mnuhideun->addSeparator();
+    mnuCopyPicture = mnuhideun->addAction(tr("C&opy Picture"));
+    mnuSavePicture = mnuhideun->addAction(tr("&Save Picture..."));
+    mnuPrint = mnuhideun->addAction(tr("&Print..."));
+    // Without a graph there is no picture to take out.
+    connect(mnuhideun, &QMenu::aboutToShow, this, [this] {
+        for (QAction *item : {mnuCopyPicture, mnuSavePicture, mnuPrint})
+            item->setEnabled(m_plot.graphDrawn());
+    });
 
     connect(mnuhide, &QAction::triggered, this, &frmgraph::mnuhide_Click);
     connect(mnunhide, &QAction::triggered, this, &frmgraph::mnunhide_Click);
     connect(mnuClear, &QAction::triggered, this, &frmgraph::mnuClear_Click);
     connect(mnuLineGraph, &QAction::triggered, this, &frmgraph::mnuLineGraph_Click);
     connect(mnuBarGraph, &QAction::triggered, this, &frmgraph::mnuBarGraph_Click);
+    connect(mnuCopyPicture, &QAction::triggered, this, &frmgraph::mnuCopyPicture_Click);
+    connect(mnuSavePicture, &QAction::triggered, this, &frmgraph::mnuSavePicture_Click);
+    connect(mnuPrint, &QAction::triggered, this, &frmgraph::mnuPrint_Click);
 }
 
 void frmgraph::Form_Load()
@@ -249,8 +264,7 @@ void frmgraph::popupAtFocus()
 void frmgraph::cmby_Click()
 {
     if (cmby->currentText().isEmpty()) {
-        showMessage(this, MessageIcon::Warning,
-                    QStringLiteral("You have not chosen a field to plot the graph!. Please choose one."));
+        showMessage(this, MessageIcon::Warning, tr("You have not chosen a field to plot the graph!. Please choose one."));
         return;
     }
     if (prefs::get(prefs::GraphType).compare(QLatin1StringView("Line"), Qt::CaseInsensitive) == 0)
@@ -295,6 +309,63 @@ void frmgraph::mnuBarGraph_Click()
     cmby_Click();
     mnuBarGraph->setChecked(true);
     mnuLineGraph->setChecked(false);
+}
+
+void frmgraph::showReadout(const QString &text) { setWindowTitle(text.isEmpty() ? tr("Velmora Graphs") : text); }
+
+picture::Picture frmgraph::picture() const
+{
+    picture::Picture shot;
+    shot.size = m_view->size();
+    shot.paint = [this](QPainter &p) { paintPicture(p); };
+    shot.title = graph::GraphPlot::axisCaption(cmby->currentText());
+    shot.dpi = logicalDpiY();
+    return shot;
+}
+
+void frmgraph::paintPicture(QPainter &p) const
+{
+    m_view->paintGraph(p);
+    for (QLabel *caption : {lbly, lblx}) {
+        if (!caption->isHidden())
+            caption->render(&p, caption->pos(), QRegion(), QWidget::DrawWindowBackground);
+    }
+}
+
+void frmgraph::mnuCopyPicture_Click()
+{
+    if (m_plot.graphDrawn())
+        picture::copy(this, picture());
+}
+
+void frmgraph::mnuSavePicture_Click()
+{
+    if (m_plot.graphDrawn())
+        picture::saveAs(this, picture(), cmby->currentText());
+}
+
+// With a printer the print dialog comes first; where none is set up the graph can go to a PDF
+// file instead.
+void frmgraph::mnuPrint_Click()
+{
+    if (!m_plot.graphDrawn())
+        return;
+    const QImage image = picture::toImage(picture(), picture::fileRatio(this));
+    const QString title = graph::GraphPlot::axisCaption(cmby->currentText());
+    const std::unique_ptr<QPrinter> printer = defaultPrinter();
+    if (!printer) {
+        printToPdfFile(this, image, cmby->currentText() + QStringLiteral(".pdf"), title);
+        return;
+    }
+    if (!askToPrint(this, *printer))
+        return;
+    PrintOutcome outcome;
+    {
+        const BusyCursor busy;
+        outcome = printImage(*printer, image, title);
+    }
+    if (outcome != PrintOutcome::Printed)
+        showMessage(this, MessageIcon::Warning, tr("The graph could not be printed: %1.").arg(describe(outcome)));
 }
 
 } // namespace velmora

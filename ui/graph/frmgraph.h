@@ -2,6 +2,7 @@
 
 #include "graphplot.h"
 #include "graphview.h"
+#include "picturefile.h"
 
 #include <QDialog>
 
@@ -9,14 +10,16 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QPainter;
 
 namespace velmora {
 
 // The graph window: one numeric property of all 112 elements against atomic number, as a line
 // or a bar graph, with the element under the pointer (or the keyboard's marker) read out in the
-// caption. It opens modal, maximised, with nothing chosen and no graph; only the graph type
-// ("Line" or "Bar") outlives it, in the preferences. The geometry lives in `plot`; the window's
-// surface `view` paints it, and the window places its labels.
+// caption, which is the window's own again once the pointer leaves the plot. It opens modal,
+// maximised, with nothing chosen and no graph; only the graph type ("Line" or "Bar") outlives it,
+// in the preferences. The geometry lives in `plot`; the window's surface `view` paints it, and the
+// window places its labels.
 class frmgraph final : public QDialog
 {
     Q_OBJECT
@@ -47,6 +50,15 @@ public:
     QMenu *mnuGraphType = nullptr;
     QAction *mnuLineGraph = nullptr;
     QAction *mnuBarGraph = nullptr;
+    // The graph as shown, with its scales and captions, out of the program; offered while a
+    // graph is drawn.
+    QAction *mnuCopyPicture = nullptr;
+    QAction *mnuSavePicture = nullptr;
+    QAction *mnuPrint = nullptr;
+
+    // The graph as shown, scales and axis captions included, without the controls, the keyboard's
+    // marker and the focus frame: what the three commands above take out.
+    picture::Picture picture() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -70,6 +82,11 @@ private:
     void mnuClear_Click();
     void mnuLineGraph_Click();
     void mnuBarGraph_Click();
+    void mnuCopyPicture_Click();
+    void mnuSavePicture_Click();
+    void mnuPrint_Click();
+    void showReadout(const QString &text);
+    void paintPicture(QPainter &p) const;
 
     graph::GraphPlot m_plot;
     GraphView *const m_view;

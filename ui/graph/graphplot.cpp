@@ -134,6 +134,8 @@ double GraphPlot::yOf(double v) const
 
 GraphPlot::Values GraphPlot::prepareDrawing(const QString &field, int lblxWidth)
 {
+    // A marker set on the graph before would name an element of another field or drawing.
+    m_marker = 0;
     FindMaxY(field);
     Values values{};
     for (int n = 1; n <= elements::Count; ++n) {

@@ -98,7 +98,8 @@ public:
     // for a field without a unit or a name that is no field's.
     static QString axisCaption(const QString &field);
 
-    // The keyboard's marker: an element (1 to 112, or 0 for none) shown on the drawn graph.
+    // The keyboard's marker: an element (1 to 112, or 0 for none) shown on the drawn graph. Every
+    // drawing and Clear take it away.
     int marker() const { return m_marker; }
     // Moves the marker to n, held within 1 to 112; does nothing while no graph is drawn.
     void setMarker(int n);

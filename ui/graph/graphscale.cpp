@@ -72,7 +72,7 @@ std::vector<Tick> placeSymbols(const ElementPlaces &x, double top, int rows, dou
 
     const int used = oneRow || rows < 2 ? 1 : 2;
     std::array<double, 2> end = {-TextGap, -TextGap};
-    for (int n = 1; n <= elements::Count; ++n) {
+    for (int n = 1; n < elements::Count; ++n) {
         const int row = used == 2 && n % 2 == 0 ? 1 : 0;
         const QRectF box = boxOf(n, row);
         if (box.left() < end[size_t(row)] + TextGap)
@@ -80,6 +80,18 @@ std::vector<Tick> placeSymbols(const ElementPlaces &x, double top, int rows, dou
         end[size_t(row)] = box.right();
         symbols.push_back({elements::symbol(n), box, {}, {}});
     }
+    // The last element ends the scale and is always named: the symbols before it on its row that
+    // it would touch give way to it.
+    const QRectF last = boxOf(elements::Count, used == 2 && elements::Count % 2 == 0 ? 1 : 0);
+    for (auto it = symbols.end(); it != symbols.begin();) {
+        --it;
+        if (it->box.top() != last.top())
+            continue;
+        if (it->box.right() + TextGap <= last.left())
+            break;
+        it = symbols.erase(it);
+    }
+    symbols.push_back({elements::symbol(elements::Count), last, {}, {}});
     *rowsUsed = used;
     return symbols;
 }

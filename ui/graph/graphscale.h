@@ -78,8 +78,9 @@ using ElementPlaces = std::array<double, elements::Count + 1>;
 // The element symbols under the x axis, where they fit, in rows from `top` down, at most `rows`
 // of them, each within 0 to `right`: all on one row when no symbol would touch its neighbour;
 // otherwise, given two rows, the odd elements on the first and the even ones on the second. A
-// symbol that would touch the one before it on its row is left out. `rowsUsed` is 0 when no
-// symbol is shown.
+// symbol that would touch the one before it on its row is left out, but the last element's is
+// always shown, and those it would touch are left out instead. `rowsUsed` is 0 when no symbol is
+// shown.
 std::vector<Tick> placeSymbols(const ElementPlaces &x, double top, int rows, double right,
                                const TextMetrics &metrics, int *rowsUsed);
 

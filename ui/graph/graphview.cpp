@@ -47,7 +47,6 @@ void drawLine(QPainter &p, const graph::Line &l, quint32 colour, Qt::PenStyle st
     p.drawLine(line);
 }
 
-
 } // namespace
 
 GraphView::GraphView(graph::GraphPlot &plot, std::function<QString()> field, QWidget *parent)
@@ -64,12 +63,13 @@ GraphView::GraphView(graph::GraphPlot &plot, std::function<QString()> field, QWi
 void GraphView::graphChanged()
 {
     describeMarker();
+    Q_EMIT readout(QString());
     update();
 }
 
-void GraphView::paintEvent(QPaintEvent *)
+void GraphView::paintGraph(QPainter &p)
 {
-    QPainter p(this);
+    p.setFont(font());
     for (const graph::Tick &tick : m_plot.valueTicks())
         drawLine(p, tick.grid, GridColour);
     drawLine(p, m_plot.xaxis(), AxisColour);
@@ -79,7 +79,12 @@ void GraphView::paintEvent(QPaintEvent *)
     // l(0) belongs to the set but never shows a value.
     for (int n = 1; n < graph::GraphPlot::ShapeCount; ++n)
         drawLine(p, m_plot.l(n), ShapeColour);
+}
 
+void GraphView::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    paintGraph(p);
     drawLine(p, m_plot.markerLine(), MarkerColour, Qt::DashLine);
     if (const std::optional<QPointF> point = m_plot.markerPoint()) {
         p.setPen(QPen(fromBgr(MarkerColour), 2));
@@ -113,12 +118,22 @@ void GraphView::drawTicks(QPainter &p, const std::vector<graph::Tick> &ticks)
     }
 }
 
+// The pointer names the pixel it is on, which belongs to whatever covers the pixel's centre, as
+// the bars are painted: the readout changes where the pixels' centres pass the midpoint between
+// two elements.
 void GraphView::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPointF at = event->position() * twips::PerPixel;
-    if (const std::optional<QString> text = m_plot.readout(at.x(), at.y(), m_field()))
-        Q_EMIT readout(*text);
+    const QPointF centre = event->position() + QPointF(0.5, 0.5) / devicePixelRatioF();
+    const QPointF at = centre * twips::PerPixel;
+    Q_EMIT readout(m_plot.readout(at.x(), at.y(), m_field()).value_or(QString()));
     QWidget::mouseMoveEvent(event);
+}
+
+// Over a control or out of the window, the pointer reads nothing out.
+void GraphView::leaveEvent(QEvent *event)
+{
+    Q_EMIT readout(QString());
+    QWidget::leaveEvent(event);
 }
 
 void GraphView::keyPressEvent(QKeyEvent *event)

@@ -24,10 +24,17 @@ public:
     GraphView(graph::GraphPlot &plot, std::function<QString()> field, QWidget *parent);
     Q_DISABLE_COPY_MOVE(GraphView)
 
-    // The plot was drawn anew or cleared: the marker's description follows it.
+    // The plot was drawn anew or cleared: the marker's description follows it, and the readout
+    // of the graph before ends.
     void graphChanged();
 
+    // Paints the graph as the surface shows it, but for the keyboard's marker and the focus frame:
+    // the graph's picture. The painter may be on any device.
+    void paintGraph(QPainter &p);
+
 Q_SIGNALS:
+    // The readout of the element under the pointer or the marker, or an empty text when there is
+    // none to show: the pointer is off the plot, or the graph changed.
     void readout(const QString &text);
 
 protected:
@@ -36,6 +43,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
     void drawTicks(QPainter &p, const std::vector<graph::Tick> &ticks);

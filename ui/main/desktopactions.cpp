@@ -1,6 +1,7 @@
 #include "desktopactions.h"
 
 #include "buildinfo.h"
+#include "busycursor.h"
 #include "frmmain.h"
 #include "messages.h"
 #include "printer.h"
@@ -17,16 +18,6 @@ namespace velmora {
 namespace {
 
 using File = ProgramFolder::File;
-
-// A busy pointer while the printer is at work.
-class BusyCursor
-{
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
 
 } // namespace
 
@@ -55,13 +46,21 @@ DesktopActions::~DesktopActions()
         QGuiApplication::restoreOverrideCursor();
 }
 
+// The numbered message stays for a printer that fails; where no printer is set up the table can go
+// to a PDF file instead.
 void DesktopActions::mnuprint_Click()
 {
-    PrintFailure failure = PrintFailure::NoPrinter;
-    {
-        BusyCursor busy;
-        if (const std::unique_ptr<QPrinter> printer = defaultPrinter())
-            failure = printPicture(*printer, clientAreaPicture(*m_main));
+    const std::unique_ptr<QPrinter> printer = defaultPrinter();
+    PrintFailure failure = PrintFailure::NoPicture;
+    if (!printer) {
+        const QImage picture = clientAreaPicture(*m_main);
+        if (!picture.isNull()) {
+            printToPdfFile(m_main, picture, QStringLiteral("Velmora.pdf"), QStringLiteral("Velmora"));
+            return;
+        }
+    } else {
+        const BusyCursor busy;
+        failure = printPicture(*printer, clientAreaPicture(*m_main));
     }
     if (failure != PrintFailure::None) {
         showMessage(m_main, MessageIcon::Warning,

@@ -1,9 +1,9 @@
 #include "windowprint.h"
 
+#include "printer.h"
+
 #include <QImage>
 #include <QMainWindow>
-#include <QPainter>
-#include <QPrinter>
 
 namespace velmora {
 
@@ -24,26 +24,19 @@ QImage clientAreaPicture(QMainWindow &window)
 
 PrintFailure printPicture(QPrinter &printer, const QImage &picture)
 {
-    if (picture.isNull())
-        return PrintFailure::NoPicture;
-    if (!printer.isValid())
+    switch (printImage(printer, picture, QStringLiteral("Velmora"))) {
+    case PrintOutcome::Printed:
+        return PrintFailure::None;
+    case PrintOutcome::PrinterUnusable:
         return PrintFailure::PrinterUnusable;
-    printer.setDocName(QStringLiteral("Velmora"));
-    printer.setPageOrientation(picture.width() > picture.height() ? QPageLayout::Landscape
-                                                                  : QPageLayout::Portrait);
-    QPainter painter;
-    if (!painter.begin(&printer))
+    case PrintOutcome::NoPicture:
+        return PrintFailure::NoPicture;
+    case PrintOutcome::JobNotStarted:
         return PrintFailure::JobNotStarted;
-    const QRect page = painter.viewport();
-    QRect target(QPoint(), picture.size().scaled(page.size(), Qt::KeepAspectRatio));
-    target.moveCenter(page.center());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, picture);
-    if (!painter.end())
-        return PrintFailure::JobFailed;
-    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
-        return PrintFailure::JobFailed;
-    return PrintFailure::None;
+    case PrintOutcome::JobFailed:
+        break;
+    }
+    return PrintFailure::JobFailed;
 }
 
 } // namespace velmora
