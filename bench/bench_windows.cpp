@@ -3,9 +3,9 @@
 // (FindMaxY, 112 shapes and the vertical scale, one paint with the scales' text), the layout of the
 // scale under the x axis, and one pointer readout. Each figure stands beside a floor measured in the
 // same run: the reads the work must make, or the same window without the zoom.
+#include "elementchart.h"
 #include "elements.h"
 #include "frmgraph.h"
-#include "chartzoomer.h"
 #include "frmmain.h"
 #include "frmprop.h"
 #include "inputbox.h"
@@ -56,7 +56,7 @@ Program &program()
 void maximise(benchmark::State &state, std::optional<int> zoom)
 {
     frmmain &w = *program().main;
-    w.chartZoom()->choose(zoom);
+    w.chart()->chooseZoom(zoom);
     w.resize(592, 434);
     w.show();
     QCoreApplication::processEvents();
@@ -67,7 +67,7 @@ void maximise(benchmark::State &state, std::optional<int> zoom)
         QCoreApplication::processEvents();
         w.render(&target);
         state.PauseTiming();
-        maximised = w.chartZoom()->percent();
+        maximised = w.chart()->zoom();
         w.resize(592, 434);
         QCoreApplication::processEvents();
         state.ResumeTiming();

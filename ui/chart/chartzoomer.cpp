@@ -1,8 +1,9 @@
 #include "chartzoomer.h"
 
 #include "chartlayout.h"
+#include "charttable.h"
 #include "chartzoom.h"
-#include "frmmain.h"
+#include "elementchart.h"
 #include "labelmetrics.h"
 #include "preferences.h"
 
@@ -14,9 +15,9 @@
 
 namespace velmora {
 
-ChartZoomer::ChartZoomer(frmmain &window)
-    : QObject(&window)
-    , m_window(window)
+ChartZoomer::ChartZoomer(ElementChart &elementChart)
+    : QObject(&elementChart)
+    , m_chart(elementChart)
     , m_chosen(prefs::chartZoom())
 {
     const struct {
@@ -27,17 +28,17 @@ ChartZoomer::ChartZoomer(frmmain &window)
         {{QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &ChartZoomer::zoomOut},
     };
     for (const auto &[keys, handler] : commands) {
-        auto *action = new QAction(&window);
+        auto *action = new QAction(&elementChart);
         action->setShortcuts(keys);
-        window.addAction(action);
+        elementChart.addAction(action);
         connect(action, &QAction::triggered, this, handler);
     }
-    auto *fit = new QAction(&window);
+    auto *fit = new QAction(&elementChart);
     fit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    window.addAction(fit);
+    elementChart.addAction(fit);
     connect(fit, &QAction::triggered, this, [this] { choose(std::nullopt); });
     // The chart's controls leave the wheel to their parents; the scroll bars keep it.
-    window.f->parentWidget()->installEventFilter(this);
+    elementChart.installEventFilter(this);
 }
 
 int ChartZoomer::percent() const { return m_percent; }
@@ -57,22 +58,43 @@ void ChartZoomer::zoomOut() { choose(chartzoom::stepOut(m_percent)); }
 
 void ChartZoomer::refit()
 {
-    const QWidget *client = m_window.f->parentWidget();
-    const QSize shown(qMin(client->width(), m_window.vs->x()), qMin(client->height(), m_window.hs->y()));
-    const int percent = m_chosen.value_or(chartzoom::fit(shown));
+    const int percent = m_chosen.value_or(chartzoom::fit(m_chart.shownSize()));
     if (percent != m_percent)
         apply(percent);
+    else
+        setRanges();
 }
 
 void ChartZoomer::apply(int percent)
 {
+    const QSize shown = m_chart.shownSize();
+    QPoint screen(shown.width() / 2, shown.height() / 2);
+    if (const QWidget *focused = m_chart.window()->focusWidget(); focused && focused->parentWidget() == m_chart.f) {
+        const QPoint centre = focused->geometry().center() + m_chart.f->pos();
+        if (QRect(QPoint(), shown).contains(centre))
+            screen = centre;
+    }
+    const QPoint inTable = screen - m_chart.f->pos();
+    const double x = chartzoom::toTwips(inTable.x(), m_percent);
+    const double y = chartzoom::toTwips(inTable.y(), m_percent);
+
     m_percent = percent;
-    chartlayout::placeControls(m_window, percent);
+    chartlayout::placeControls(m_chart, percent);
     // The labels' fonts at the zoom are set first, then measured.
-    chartlayout::placeLabels(m_window, percent, [this](size_t i) {
-        const QLabel *label = m_window.col[i];
+    chartlayout::placeLabels(m_chart, percent, [this](size_t i) {
+        const QLabel *label = m_chart.col[i];
         return textBox(QFontMetrics(label->font(), label), label->text());
     });
+    setRanges();
+    m_chart.hs->setValue(chartzoom::valueKeeping(x, screen.x(), percent));
+    m_chart.vs->setValue(chartzoom::valueKeeping(y, screen.y(), percent));
+}
+
+void ChartZoomer::setRanges()
+{
+    const QSize shown = m_chart.shownSize();
+    m_chart.hs->setMaximum(chartzoom::scrollRange(chart::TableWidth, shown.width(), m_percent));
+    m_chart.vs->setMaximum(chartzoom::scrollRange(chart::TableHeight, shown.height(), m_percent));
 }
 
 int ChartZoomer::notches(int delta)
@@ -95,7 +117,7 @@ bool ChartZoomer::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     const bool across = (wheel->modifiers() & Qt::ShiftModifier) || qAbs(delta.x()) > qAbs(delta.y());
-    QScrollBar *bar = across ? m_window.hs : m_window.vs;
+    QScrollBar *bar = across ? m_chart.hs : m_chart.vs;
     const int n = notches(across && delta.x() != 0 ? delta.x() : delta.y());
     if (n != 0)
         bar->setValue(bar->value() - n * QApplication::wheelScrollLines() * bar->singleStep());
