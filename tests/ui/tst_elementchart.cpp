@@ -9,6 +9,7 @@
 #include "elementchart.h"
 #include "testfolder.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollBar>
@@ -156,6 +157,26 @@ private Q_SLOTS:
         QCOMPARE(chart.el[25]->accessibleDescription(), QStringLiteral("Metals"));
         QCOMPARE(background(chart.f), QColor(Qt::white));
         QCOMPARE(background(chart.Label18), nonMetal);
+    }
+
+    // The zoom's commands, which a menu of the window may offer, carry the chart's keys and zoom
+    // as the keys do.
+    void zoomCommands()
+    {
+        test::TestFolder folder;
+        ElementChart chart;
+        const ElementChart::ZoomActions zoom = chart.zoomActions();
+        QCOMPARE(zoom.in->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl++")),
+                                                            QKeySequence(QStringLiteral("Ctrl+="))}));
+        QCOMPARE(zoom.out->shortcut(), QKeySequence(QStringLiteral("Ctrl+-")));
+        QCOMPARE(zoom.fit->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
+        zoom.in->trigger();
+        QCOMPARE(chart.zoom(), 110);
+        zoom.out->trigger();
+        zoom.out->trigger();
+        QCOMPARE(chart.chosenZoom(), std::optional<int>(90));
+        zoom.fit->trigger();
+        QCOMPARE(chart.chosenZoom(), std::nullopt);
     }
 
     // The tags the design gives the chart's controls, by which their category colours go.

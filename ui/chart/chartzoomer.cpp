@@ -15,31 +15,34 @@
 
 namespace velmora {
 
+namespace {
+
+QAction *command(ElementChart &elementChart, const QList<QKeySequence> &keys)
+{
+    auto *action = new QAction(&elementChart);
+    action->setShortcuts(keys);
+    elementChart.addAction(action);
+    return action;
+}
+
+} // namespace
+
 ChartZoomer::ChartZoomer(ElementChart &elementChart)
     : QObject(&elementChart)
     , m_chart(elementChart)
+    , m_actions{command(elementChart, {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}),
+                command(elementChart, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}),
+                command(elementChart, {QKeySequence(Qt::CTRL | Qt::Key_0)})}
     , m_chosen(prefs::chartZoom())
 {
-    const struct {
-        QList<QKeySequence> keys;
-        void (ChartZoomer::*handler)();
-    } commands[] = {
-        {{QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, &ChartZoomer::zoomIn},
-        {{QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &ChartZoomer::zoomOut},
-    };
-    for (const auto &[keys, handler] : commands) {
-        auto *action = new QAction(&elementChart);
-        action->setShortcuts(keys);
-        elementChart.addAction(action);
-        connect(action, &QAction::triggered, this, handler);
-    }
-    auto *fit = new QAction(&elementChart);
-    fit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    elementChart.addAction(fit);
-    connect(fit, &QAction::triggered, this, [this] { choose(std::nullopt); });
+    connect(m_actions.in, &QAction::triggered, this, &ChartZoomer::zoomIn);
+    connect(m_actions.out, &QAction::triggered, this, &ChartZoomer::zoomOut);
+    connect(m_actions.fit, &QAction::triggered, this, [this] { choose(std::nullopt); });
     // The chart's controls leave the wheel to their parents; the scroll bars keep it.
     elementChart.installEventFilter(this);
 }
+
+ElementChart::ZoomActions ChartZoomer::actions() const { return m_actions; }
 
 int ChartZoomer::percent() const { return m_percent; }
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "elementchart.h"
+
 #include <QObject>
 
 #include <optional>
 
 namespace velmora {
-
-class ElementChart;
 
 // The zoom of the chart. By default it fits: the largest zoom at which the whole chart fits the
 // space the scroll bars leave, never below 100%, so that a window at its design size shows the
@@ -32,6 +32,8 @@ public:
     void choose(std::optional<int> percent);
     void zoomIn();
     void zoomOut();
+    // The commands with their keys, which belong to the chart.
+    ElementChart::ZoomActions actions() const;
     // Draws the chart at the zoom that the choice gives for the space shown now, and sets the
     // scroll bars' ranges for it: the chart calls it whenever its scroll bars have moved.
     void refit();
@@ -48,6 +50,7 @@ private:
     int notches(int delta);
 
     ElementChart &m_chart;
+    const ElementChart::ZoomActions m_actions;
     std::optional<int> m_chosen;
     int m_percent = 100;
     int m_wheelRemainder = 0;

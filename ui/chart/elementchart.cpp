@@ -171,6 +171,8 @@ void ElementChart::zoomOut() { m_zoom->zoomOut(); }
 
 void ElementChart::zoomToFit() { m_zoom->choose(std::nullopt); }
 
+ElementChart::ZoomActions ElementChart::zoomActions() const { return m_zoom->actions(); }
+
 QSize ElementChart::shownSize() const
 {
     return {qMax(0, qMin(width(), vs->x())), qMax(0, qMin(height(), hs->y()))};

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QLabel;
 class QScrollBar;
 class QTimer;
@@ -80,6 +81,14 @@ public:
     void zoomIn();
     void zoomOut();
     void zoomToFit();
+    // The zoom's commands with their keys, Ctrl+Plus (and Ctrl+=), Ctrl+Minus and Ctrl+0, which
+    // work wherever the focus is in the chart's window; a menu that offers them shows these.
+    struct ZoomActions {
+        QAction *in;
+        QAction *out;
+        QAction *fit;
+    };
+    ZoomActions zoomActions() const;
 
     // Where the scroll bars go for the holding window's outer size (frame, caption and menu bar
     // included), in pixels; the chart then fits itself anew into the space they leave.
