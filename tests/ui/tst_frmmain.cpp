@@ -253,6 +253,7 @@ private Q_SLOTS:
         QVERIFY(w.Form_Load());
         w.show();
         ElementChart &chart = *w.chart();
+        QVERIFY(chart.hs->isEnabled() && chart.vs->isEnabled());
         const int top = chart.f->y();
         chart.hs->setValue(1500);
         QCOMPARE(chart.f->x(), -100);
@@ -265,7 +266,11 @@ private Q_SLOTS:
         // A window grown to hold the whole table shows it whole, however it was scrolled.
         w.resize(1280, 1024);
         QTRY_COMPARE(chart.f->pos(), QPoint(0, 0));
+        // Nothing is left to scroll: the bars say so.
         QCOMPARE(chart.hs->maximum(), 0);
+        QVERIFY(!chart.hs->isEnabled() && !chart.vs->isEnabled());
+        w.resize(600, 400);
+        QTRY_VERIFY(chart.hs->isEnabled() && chart.vs->isEnabled());
     }
 
     void resizeRulePlacesTheScrollBars()

@@ -7,6 +7,7 @@
 #include "colourbutton.h"
 #include "colours.h"
 #include "elementchart.h"
+#include "elements.h"
 #include "frmabout.h"
 #include "frmcolor.h"
 #include "frmfind.h"
@@ -149,7 +150,7 @@ private Q_SLOTS:
         QTest::newRow("actinides down to La") << -1 << int(Qt::Key_Down) << 57;
         // First and last element.
         QTest::newRow("Home from Fe") << 26 << int(Qt::Key_Home) << 1;
-        QTest::newRow("End from Fe") << 26 << int(Qt::Key_End) << 112;
+        QTest::newRow("End from Fe: the last element") << 26 << int(Qt::Key_End) << elements::Count;
         QTest::newRow("Home from a placeholder") << -1 << int(Qt::Key_Home) << 1;
     }
 
@@ -195,16 +196,16 @@ private Q_SLOTS:
         QVERIFY(s.started);
         showActive(s.main.get());
         const QList<QWidget *> round = tabRound(s.main->chart()->el[0]);
-        QCOMPARE(round.size(), 114);
+        QCOMPARE(round.size(), elements::Count + 2);
         const auto at = [&](int n) { return round.indexOf(button(*s.main, n)); };
         QCOMPARE(at(2), 1);           // He right after H: period 1 has nothing else
         QCOMPARE(at(3), 2);           // then Li
         QCOMPARE(at(0), at(56) + 1);  // the lanthanide placeholder after Ba
         QCOMPARE(at(72), at(0) + 1);  // and Hf after it
         QCOMPARE(at(-1), at(88) + 1); // the actinide placeholder after Ra
-        QCOMPARE(at(57), at(112) + 1); // the lanthanide row after period 7
+        QCOMPARE(at(57), at(elements::Count) + 1); // the lanthanide row after period 7
         QCOMPARE(at(89), at(71) + 1);
-        QCOMPARE(at(103), 113);       // Lr last; the next Tab comes back to H
+        QCOMPARE(at(103), elements::Count + 1); // Lr last; the next Tab comes back to H
     }
 
     void chartFocusScrollsIntoView_data()
@@ -234,16 +235,16 @@ private Q_SLOTS:
         };
         // Every button, reached by Tab, comes into view with the table where the scroll bars say.
         s.main->chart()->el[0]->setFocus(Qt::TabFocusReason);
-        for (int i = 0; i < 114; ++i) {
+        for (int i = 0; i < elements::Count + 2; ++i) {
             QWidget *focused = QApplication::focusWidget();
             QVERIFY2(inView(focused), qPrintable(accessibleText(focused)));
             QCOMPARE(s.main->chart()->f->pos(), chartzoom::scrolledTo(s.main->chart()->hs->value(), s.main->chart()->vs->value(), zoom));
             QTest::keyClick(focused, Qt::Key_Tab);
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
-        QVERIFY(inView(s.main->chart()->el[111]));
+        QVERIFY(inView(s.main->chart()->el.back()));
         // Home shows the table's corner, with the headings.
-        QTest::keyClick(s.main->chart()->el[111], Qt::Key_Home);
+        QTest::keyClick(s.main->chart()->el.back(), Qt::Key_Home);
         QCOMPARE(s.main->chart()->f->pos(), QPoint(0, 0));
     }
 
@@ -253,13 +254,13 @@ private Q_SLOTS:
         QVERIFY(s.started);
         QCOMPARE(accessibleText(s.main->chart()->el[25]), QStringLiteral("Iron, 26"));
         QCOMPARE(accessibleText(s.main->chart()->el[0]), QStringLiteral("Hydrogen, 1"));
-        QCOMPARE(accessibleText(s.main->chart()->el[111]).endsWith(QStringLiteral(", 112")), true);
+        QCOMPARE(accessibleText(s.main->chart()->el.back()).endsWith(QStringLiteral(", %1").arg(elements::Count)), true);
         QCOMPARE(accessibleText(s.main->chart()->el[25], QAccessible::Description), QStringLiteral("Metals"));
         QCOMPARE(accessibleText(s.main->chart()->el[1], QAccessible::Description), QStringLiteral("Rare Gases"));
         QCOMPARE(accessibleText(s.main->chart()->cmdlanth), QStringLiteral("Lanthanides, 57 to 71"));
         QCOMPARE(accessibleText(s.main->chart()->cmdact), QStringLiteral("Actinides, 89 to 103"));
         QCOMPARE(accessibleText(s.main.get()), QStringLiteral("Velmora"));
-        for (int n = 1; n <= 112; ++n) {
+        for (int n = 1; n <= elements::Count; ++n) {
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(s.main->chart()->el[size_t(n - 1)]);
             QCOMPARE(iface->role(), QAccessible::Button);
             QVERIFY(iface->text(QAccessible::Name).endsWith(QStringLiteral(", %1").arg(n)));

@@ -98,6 +98,8 @@ void ChartZoomer::setRanges()
     const QSize shown = m_chart.shownSize();
     m_chart.hs->setMaximum(chartzoom::scrollRange(chart::TableWidth, shown.width(), m_percent));
     m_chart.vs->setMaximum(chartzoom::scrollRange(chart::TableHeight, shown.height(), m_percent));
+    for (QScrollBar *bar : {m_chart.hs, m_chart.vs})
+        bar->setEnabled(bar->maximum() > 0);
 }
 
 int ChartZoomer::notches(int delta)
