@@ -1,11 +1,12 @@
-// Window work, offscreen: the main window maximised with its chart zoomed to fit, the properties
-// window's reload in place (Next), the slideshow's pace at a 1 ms interval, a full graph
-// (FindMaxY, 118 shapes and the vertical scale, one paint with the scales' text), the layout of the
-// scale under the x axis, and one pointer readout. Each figure stands beside a floor measured in the
-// same run: the reads the work must make, or the same window without the zoom.
+// Window work, offscreen: the main window maximised with its chart zoomed to fit, one repaint of
+// the chart in its category colours, the properties window's reload in place (Next), the
+// slideshow's pace at a 1 ms interval, a full graph (FindMaxY, 118 shapes and the vertical scale,
+// one paint with the scales' text), the layout of the scale under the x axis, and one pointer
+// readout. Each figure stands beside a floor measured in the same run: the reads the work must
+// make, or the same window without the zoom.
+#include "elementchart.h"
 #include "elements.h"
 #include "frmgraph.h"
-#include "chartzoomer.h"
 #include "frmmain.h"
 #include "frmprop.h"
 #include "inputbox.h"
@@ -56,7 +57,7 @@ Program &program()
 void maximise(benchmark::State &state, std::optional<int> zoom)
 {
     frmmain &w = *program().main;
-    w.chartZoom()->choose(zoom);
+    w.chart()->chooseZoom(zoom);
     w.resize(592, 434);
     w.show();
     QCoreApplication::processEvents();
@@ -67,7 +68,7 @@ void maximise(benchmark::State &state, std::optional<int> zoom)
         QCoreApplication::processEvents();
         w.render(&target);
         state.PauseTiming();
-        maximised = w.chartZoom()->percent();
+        maximised = w.chart()->zoom();
         w.resize(592, 434);
         QCoreApplication::processEvents();
         state.ResumeTiming();
@@ -89,6 +90,25 @@ BENCHMARK(FirstMaximiseAt100)->Unit(benchmark::kMicrosecond)->Iterations(1);
 
 void MaximiseAt100(benchmark::State &state) { maximise(state, 100); }
 BENCHMARK(MaximiseAt100)->Unit(benchmark::kMicrosecond);
+
+// One repaint of the chart in its category colours, as the colour editor's OK asks for it: the
+// stored colours read and given to every control, then the window drawn once, maximised on
+// 1280 x 1024 with the chart fitted. Another colouring's repaint stands beside this figure.
+void CategoryRepaint(benchmark::State &state)
+{
+    frmmain &w = *program().main;
+    w.chart()->chooseZoom(std::nullopt);
+    w.resize(1280, 1024);
+    w.show();
+    QCoreApplication::processEvents();
+    QPixmap target(w.size());
+    for (auto _ : state) {
+        w.SetColors();
+        w.render(&target);
+    }
+    w.hide();
+}
+BENCHMARK(CategoryRepaint)->Unit(benchmark::kMicrosecond);
 
 frmprop *openProperties(int element)
 {

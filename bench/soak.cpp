@@ -10,6 +10,7 @@
 // do for a user. Offscreen unless QT_QPA_PLATFORM names another platform (bench/soak.sh runs it
 // under Xvfb with the accessibility bridge as well).
 #include "colourbutton.h"
+#include "elementchart.h"
 #include "elements.h"
 #include "frmfind.h"
 #include "frmgraph.h"
@@ -244,7 +245,7 @@ void propertiesOpening(Driver &d, int i)
     const int element = 1 + (i * 37) % elements::Count;
     const int route = i % 5;
     if (route == 0) {
-        d.add([&d, element] { d.main().el[size_t(element - 1)]->click(); });
+        d.add([&d, element] { d.main().chart()->el[size_t(element - 1)]->click(); });
     } else if (route < 4) {
         d.add([&d] { d.main().find->trigger(); });
         d.add([element, field = route - 1] {
@@ -336,7 +337,7 @@ void calculatorOpening(Driver &d, int i)
             w->Text1->setText(QStringLiteral("Cu S O4"));
         } else {
             for (int n : {29, 16, 8})
-                d.main().el[size_t(n - 1)]->click();
+                d.main().chart()->el[size_t(n - 1)]->click();
             w->Text1->setText(w->Text1->text().trimmed() + QStringLiteral("4"));
         }
         w->cmdcalculate->click();

@@ -4,9 +4,9 @@
 
 #include "charttable.h"
 #include "chartzoom.h"
-#include "chartzoomer.h"
 #include "colourbutton.h"
 #include "colours.h"
+#include "elementchart.h"
 #include "elements.h"
 #include "frmmain.h"
 #include "preferences.h"
@@ -15,6 +15,7 @@
 #include "windowprint.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -69,7 +70,7 @@ QRegion visibleArrows(const frmmain &w, int percent)
         const QPoint b = chartzoom::point(l.x2, l.y2, percent);
         lines += QRect(a, b).normalized();
     }
-    for (const QLabel *label : w.col)
+    for (const QLabel *label : w.chart()->col)
         lines -= label->geometry();
     return lines;
 }
@@ -160,14 +161,14 @@ private Q_SLOTS:
         QVERIFY(w.Form_Load());
         if (percent == 0) {
             showAt(w, QSize(1280, 1024));
-            QCOMPARE(w.chartZoom()->percent(), 163);
-            QCOMPARE(w.chartZoom()->chosen(), std::nullopt);
+            QCOMPARE(w.chart()->zoom(), 163);
+            QCOMPARE(w.chart()->chosenZoom(), std::nullopt);
         } else {
             showAt(w, DesignSize);
-            w.chartZoom()->choose(percent);
-            QCOMPARE(w.chartZoom()->percent(), percent);
+            w.chart()->chooseZoom(percent);
+            QCOMPARE(w.chart()->zoom(), percent);
         }
-        const QWidget *button = element == 0 ? w.cmdlanth : w.el[size_t(element - 1)];
+        const QWidget *button = element == 0 ? w.chart()->cmdlanth : w.chart()->el[size_t(element - 1)];
         QCOMPARE(button->geometry(), place);
     }
 
@@ -177,21 +178,21 @@ private Q_SLOTS:
         frmmain w;
         QVERIFY(w.Form_Load());
         showAt(w, DesignSize);
-        w.chartZoom()->choose(200);
-        QCOMPARE(w.f->size(), QSize(1538, 1042));
-        QCOMPARE(w.Image1->geometry(), QRect(500, 48, 418, 56));
-        QCOMPARE(w.Frame2->geometry(), QRect(72, 848, 338, 130));
-        QCOMPARE(w.Label19->geometry(), QRect(176, 80, 146, 34));
-        QCOMPARE(w.col[0]->pos(), QPoint(16, 176));
-        QCOMPARE(w.col[21]->pos(), QPoint(94, 688));
-        QCOMPARE(w.col[0]->font().pointSizeF(), 24.0);
-        QCOMPARE(w.col[7]->font().pointSizeF(), 19.5);
-        QCOMPARE(w.col[17]->font().pointSizeF(), 16.5);
-        QCOMPARE(w.el[25]->font().pointSizeF(), 16.5);
-        QCOMPARE(w.Label17->font().pointSizeF(), 16.5);
+        w.chart()->chooseZoom(200);
+        QCOMPARE(w.chart()->f->size(), QSize(1538, 1042));
+        QCOMPARE(w.chart()->Image1->geometry(), QRect(500, 48, 418, 56));
+        QCOMPARE(w.chart()->Frame2->geometry(), QRect(72, 848, 338, 130));
+        QCOMPARE(w.chart()->Label19->geometry(), QRect(176, 80, 146, 34));
+        QCOMPARE(w.chart()->col[0]->pos(), QPoint(16, 176));
+        QCOMPARE(w.chart()->col[21]->pos(), QPoint(94, 688));
+        QCOMPARE(w.chart()->col[0]->font().pointSizeF(), 24.0);
+        QCOMPARE(w.chart()->col[7]->font().pointSizeF(), 19.5);
+        QCOMPARE(w.chart()->col[17]->font().pointSizeF(), 16.5);
+        QCOMPARE(w.chart()->el[25]->font().pointSizeF(), 16.5);
+        QCOMPARE(w.chart()->Label17->font().pointSizeF(), 16.5);
         // The scroll bars are the window's, not the chart's: they keep their size.
-        QCOMPARE(w.hs->height(), 17);
-        QCOMPARE(w.vs->width(), 17);
+        QCOMPARE(w.chart()->hs->height(), 17);
+        QCOMPARE(w.chart()->vs->width(), 17);
     }
 
     // The restored window shows the design as it always did; maximised, the chart fills it.
@@ -200,23 +201,23 @@ private Q_SLOTS:
         test::TestFolder folder;
         frmmain w;
         QVERIFY(w.Form_Load());
-        QCOMPARE(w.chartZoom()->percent(), 100); // built at 100%, before any resize
+        QCOMPARE(w.chart()->zoom(), 100); // built at 100%, before any resize
         showAt(w, DesignSize);
-        QCOMPARE(w.chartZoom()->percent(), 100);
+        QCOMPARE(w.chart()->zoom(), 100);
         w.resize(1280, 1024);
-        QTRY_COMPARE(w.chartZoom()->percent(), 163);
+        QTRY_COMPARE(w.chart()->zoom(), 163);
         // As large as fits the space the scroll bars leave, at the top left.
-        QCOMPARE(w.f->pos(), QPoint(0, 0));
-        QVERIFY(w.f->width() <= w.vs->x() && w.f->height() <= w.hs->y());
-        QVERIFY(w.f->width() > w.vs->x() - 10 || w.f->height() > w.hs->y() - 10);
+        QCOMPARE(w.chart()->f->pos(), QPoint(0, 0));
+        QVERIFY(w.chart()->f->width() <= w.chart()->vs->x() && w.chart()->f->height() <= w.chart()->hs->y());
+        QVERIFY(w.chart()->f->width() > w.chart()->vs->x() - 10 || w.chart()->f->height() > w.chart()->hs->y() - 10);
         w.resize(DesignSize);
-        QTRY_COMPARE(w.chartZoom()->percent(), 100);
-        QCOMPARE(w.el[0]->geometry(), QRect(32, 80, 41, 33));
-        QCOMPARE(w.col[24]->geometry(), QRect(w.col[24]->x(), 128, 105, w.col[24]->height()));
-        QCOMPARE(w.col[7]->font().pointSizeF(), 9.75);
-        QCOMPARE(w.el[25]->font(), w.font());
-        QCOMPARE(w.f->size(), QSize(769, 521));
-        QCOMPARE(w.Frame2->geometry(), QRect(36, 424, 169, 65));
+        QTRY_COMPARE(w.chart()->zoom(), 100);
+        QCOMPARE(w.chart()->el[0]->geometry(), QRect(32, 80, 41, 33));
+        QCOMPARE(w.chart()->col[24]->geometry(), QRect(w.chart()->col[24]->x(), 128, 105, w.chart()->col[24]->height()));
+        QCOMPARE(w.chart()->col[7]->font().pointSizeF(), 9.75);
+        QCOMPARE(w.chart()->el[25]->font(), w.font());
+        QCOMPARE(w.chart()->f->size(), QSize(769, 521));
+        QCOMPARE(w.chart()->Frame2->geometry(), QRect(36, 424, 169, 65));
     }
 
     void keysAndWheel()
@@ -225,38 +226,40 @@ private Q_SLOTS:
         QVERIFY(s.started);
         frmmain &w = *s.main;
         showAt(w, DesignSize);
-        QWidget *fe = w.el[25];
+        QWidget *fe = w.chart()->el[25];
         fe->setFocus();
         const auto key = [&](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k, Qt::ControlModifier); };
         key(Qt::Key_Plus);
-        QCOMPARE(w.chartZoom()->percent(), 110);
+        QCOMPARE(w.chart()->zoom(), 110);
         key(Qt::Key_Equal); // the plus key's own place on keyboards without a plus key
-        QCOMPARE(w.chartZoom()->percent(), 125);
+        QCOMPARE(w.chart()->zoom(), 125);
         key(Qt::Key_Minus);
-        QCOMPARE(w.chartZoom()->percent(), 110);
+        QCOMPARE(w.chart()->zoom(), 110);
         QCOMPARE(prefs::get(prefs::ChartZoom), QStringLiteral("110"));
         turnWheel(w, QPoint(0, 120), Qt::ControlModifier);
-        QCOMPARE(w.chartZoom()->percent(), 125);
+        QCOMPARE(w.chart()->zoom(), 125);
         turnWheel(w, QPoint(0, -60), Qt::ControlModifier); // half a notch of a fine wheel
-        QCOMPARE(w.chartZoom()->percent(), 125);
+        QCOMPARE(w.chart()->zoom(), 125);
         turnWheel(w, QPoint(0, -60), Qt::ControlModifier);
-        QCOMPARE(w.chartZoom()->percent(), 110);
+        QCOMPARE(w.chart()->zoom(), 110);
         for (int i = 0; i < 20; ++i)
             key(Qt::Key_Minus);
-        QCOMPARE(w.chartZoom()->percent(), 50);
+        QCOMPARE(w.chart()->zoom(), 50);
         QCOMPARE(prefs::get(prefs::ChartZoom), QStringLiteral("50"));
         key(Qt::Key_0);
-        QCOMPARE(w.chartZoom()->chosen(), std::nullopt);
-        QCOMPARE(w.chartZoom()->percent(), 100);
+        QCOMPARE(w.chart()->chosenZoom(), std::nullopt);
+        QCOMPARE(w.chart()->zoom(), 100);
         QCOMPARE(prefs::get(prefs::ChartZoom), QStringLiteral("fit"));
         QCOMPARE(QApplication::focusWidget(), fe); // zooming leaves the focus where it was
 
         // The wheel alone moves the chart by its scroll bars; with Shift, across.
+        w.chart()->hs->setValue(0);
+        w.chart()->vs->setValue(0);
         turnWheel(w, QPoint(0, -120), Qt::NoModifier);
-        QCOMPARE(w.vs->value(), 300);
+        QCOMPARE(w.chart()->vs->value(), 300);
         turnWheel(w, QPoint(0, -120), Qt::ShiftModifier);
-        QCOMPARE(w.hs->value(), 300);
-        QCOMPARE(w.f->pos(), QPoint(-20, -20));
+        QCOMPARE(w.chart()->hs->value(), 300);
+        QCOMPARE(w.chart()->f->pos(), QPoint(-20, -20));
     }
 
     void storedZoom_data()
@@ -281,36 +284,166 @@ private Q_SLOTS:
         prefs::save(prefs::ChartZoom, stored);
         frmmain w;
         QVERIFY(w.Form_Load());
-        QCOMPARE(w.chartZoom()->percent(), 100);
+        QCOMPARE(w.chart()->zoom(), 100);
         showAt(w, DesignSize);
-        QCOMPARE(w.chartZoom()->chosen(), chosen == 0 ? std::nullopt : std::optional<int>(chosen));
-        QCOMPARE(w.chartZoom()->percent(), chosen == 0 ? 100 : chosen);
-        QCOMPARE(w.el[0]->geometry(), chartzoom::rect(480, 1200, 615, 495, w.chartZoom()->percent()));
+        QCOMPARE(w.chart()->chosenZoom(), chosen == 0 ? std::nullopt : std::optional<int>(chosen));
+        QCOMPARE(w.chart()->zoom(), chosen == 0 ? 100 : chosen);
+        QCOMPARE(w.chart()->el[0]->geometry(), chartzoom::rect(480, 1200, 615, 495, w.chart()->zoom()));
     }
 
-    // The scroll bars count twips of the design at every zoom: the chart moves by the value
-    // times the zoom, and their maxima still move it wholly out of view.
+    // The scroll bars count twips of the design at every zoom: the chart moves by the value times
+    // the zoom, as far as its far edges come into view and no further.
     void scrollBarsAtAZoom()
     {
         test::TestFolder folder;
         frmmain w;
         QVERIFY(w.Form_Load());
         showAt(w, DesignSize);
-        w.chartZoom()->choose(200);
-        QCOMPARE(w.hs->maximum(), 11535);
-        QCOMPARE(w.vs->maximum(), 7815);
-        QCOMPARE(w.hs->singleStep(), 100);
-        QCOMPARE(w.vs->pageStep(), 1000);
-        w.hs->setValue(1500);
-        QCOMPARE(w.f->x(), -200);
-        w.vs->setValue(w.vs->maximum());
-        QVERIFY(w.f->geometry().bottom() < 0);
-        w.hs->setValue(w.hs->maximum());
-        QVERIFY(w.f->geometry().right() < 0);
-        // A new zoom keeps the values and moves the chart by them.
-        w.hs->setValue(1500);
-        w.chartZoom()->choose(100);
-        QCOMPARE(w.f->pos(), QPoint(-100, -521));
+        ElementChart &chart = *w.chart();
+        chart.chooseZoom(200);
+        QCOMPARE(chart.hs->singleStep(), 100);
+        QCOMPARE(chart.vs->pageStep(), 1000);
+        chart.hs->setValue(1500);
+        QCOMPARE(chart.f->x(), -200);
+        chart.hs->setValue(chart.hs->maximum());
+        chart.vs->setValue(chart.vs->maximum());
+        QCOMPARE(chart.f->geometry().bottomRight() + QPoint(1, 1),
+                 QPoint(chart.shownSize().width(), chart.shownSize().height()));
+    }
+
+    // However the user zooms and scrolls, the chart never leaves blank space where it could
+    // show: one that fits stands at the top left, one that does not fit reaches both edges of
+    // the view. Steps: "in" and "out" (Ctrl+= and Ctrl+-), "fit" (Ctrl+0), "End" and "Home",
+    // "down", "up" and "across" (a notch of the wheel, "across" with Shift), each with a count.
+    void chartStaysInView_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<int>("zoom"); // 0: the zoom that fits
+        QTest::addColumn<QPoint>("at"); // where the table ends up; (-1, -1): anywhere in view
+        const QSize small(1280, 1024), wide(1920, 1080);
+        const QPoint corner(0, 0), anywhere(-1, -1);
+        QTest::newRow("1280 x 1024: in 12, End, out 12") << small << "in12 End out12" << 50 << corner;
+        QTest::newRow("1920 x 1080: in 12, End, out 12") << wide << "in12 End out12" << 50 << corner;
+        QTest::newRow("1280 x 1024: 30 notches down at fit") << small << "down30" << 0 << corner;
+        QTest::newRow("1280 x 1024: 30 notches across at fit") << small << "across30" << 0 << corner;
+        QTest::newRow("1920 x 1080: 30 notches down, then Home") << wide << "down30 Home" << 0 << corner;
+        QTest::newRow("1280 x 1024: at 400%, End, fit") << small << "in5 End fit" << 0 << corner;
+        QTest::newRow("1920 x 1080: at 400%, down 30, fit") << wide << "in5 down30 fit" << 0 << corner;
+        QTest::newRow("1280 x 1024: at 400%, down 30 and up 30") << small << "in5 down30 up30" << 400 << anywhere;
+        QTest::newRow("1280 x 1024: at 300%, End, out 2") << small << "in4 End out2" << 200 << anywhere;
+        QTest::newRow("design size: End, fit") << DesignSize << "End fit" << 100 << anywhere;
+        QTest::newRow("design size: H scrolled away, Home") << DesignSize << "down30 across30 Home" << 100 << corner;
+    }
+
+    void chartStaysInView()
+    {
+        QFETCH(QSize, window);
+        QFETCH(QString, steps);
+        QFETCH(int, zoom);
+        QFETCH(QPoint, at);
+        Session s;
+        QVERIFY(s.started);
+        showAt(*s.main, window);
+        ElementChart &chart = *s.main->chart();
+        // What is wrong with the table's place after a step; empty when nothing is.
+        const auto misplaced = [&chart](const QString &after) {
+            const QRect table = chart.f->geometry();
+            const QSize shown = chart.shownSize();
+            const auto covers = [](int start, int length, int view) {
+                return length <= view ? start == 0 : start <= 0 && start + length >= view;
+            };
+            if (covers(table.x(), table.width(), shown.width()) && covers(table.y(), table.height(), shown.height()))
+                return QString();
+            return QStringLiteral("after %1 the table stands at %2, %3, %4 x %5 in a view of %6 x %7")
+                .arg(after).arg(table.x()).arg(table.y()).arg(table.width()).arg(table.height())
+                .arg(shown.width()).arg(shown.height());
+        };
+        static const QRegularExpression step(QStringLiteral("([a-zA-Z]+)(\\d*)"));
+        for (const QString &token : steps.split(QLatin1Char(' '))) {
+            const QRegularExpressionMatch m = step.match(token);
+            const QString what = m.captured(1);
+            const int times = m.captured(2).isEmpty() ? 1 : m.captured(2).toInt();
+            for (int i = 0; i < times; ++i) {
+                QWidget *focused = QApplication::focusWidget();
+                if (what == QLatin1String("in"))
+                    QTest::keyClick(focused, Qt::Key_Equal, Qt::ControlModifier);
+                else if (what == QLatin1String("out"))
+                    QTest::keyClick(focused, Qt::Key_Minus, Qt::ControlModifier);
+                else if (what == QLatin1String("fit"))
+                    QTest::keyClick(focused, Qt::Key_0, Qt::ControlModifier);
+                else if (what == QLatin1String("End"))
+                    QTest::keyClick(focused, Qt::Key_End);
+                else if (what == QLatin1String("Home"))
+                    QTest::keyClick(focused, Qt::Key_Home);
+                else if (what == QLatin1String("down") || what == QLatin1String("up"))
+                    turnWheel(*s.main, QPoint(0, what == QLatin1String("down") ? -120 : 120), Qt::NoModifier);
+                else if (what == QLatin1String("across"))
+                    turnWheel(*s.main, QPoint(0, -120), Qt::ShiftModifier);
+                else
+                    QFAIL(qPrintable(token));
+                const QString wrong = misplaced(token);
+                QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+            }
+        }
+        QCOMPARE(chart.zoom(), zoom == 0 ? chartzoom::fit(chart.shownSize()) : zoom);
+        if (at != QPoint(-1, -1))
+            QCOMPARE(chart.f->pos(), at);
+        // Fitted, the whole chart shows.
+        if (zoom == 0)
+            QVERIFY(QRect(QPoint(), chart.shownSize()).contains(chart.f->geometry()));
+    }
+
+    // A zoom keeps the focused button's centre where it was on the screen (to a pixel of
+    // rounding); with the focus outside the chart, the point at the view's centre.
+    void zoomKeepsItsPlace_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("element"); // 0: no focus in the chart
+        QTest::addColumn<bool>("in");
+        QTest::newRow("Fe, in from 200%") << QSize(1280, 1024) << 200 << 26 << true;
+        QTest::newRow("Fe, out from 400%") << QSize(1280, 1024) << 400 << 26 << false;
+        QTest::newRow("Pm, in from 250%") << QSize(1920, 1080) << 250 << 61 << true;
+        QTest::newRow("Sn, out from 400%") << QSize(1920, 1080) << 400 << 50 << false;
+        QTest::newRow("the view's centre, in from 200%") << QSize(1280, 1024) << 200 << 0 << true;
+        QTest::newRow("the view's centre, out from 400%") << QSize(1920, 1080) << 400 << 0 << false;
+    }
+
+    void zoomKeepsItsPlace()
+    {
+        QFETCH(QSize, window);
+        QFETCH(int, from);
+        QFETCH(int, element);
+        QFETCH(bool, in);
+        Session s;
+        QVERIFY(s.started);
+        showAt(*s.main, window);
+        ElementChart &chart = *s.main->chart();
+        chart.chooseZoom(from);
+        const QSize shown = chart.shownSize();
+        const QPoint centre(shown.width() / 2, shown.height() / 2);
+        chart.el[0]->clearFocus();
+        chart.hs->setValue(chart.hs->maximum() / 2);
+        chart.vs->setValue(chart.vs->maximum() / 2);
+        // Focused, the button comes into view.
+        QWidget *watched = element == 0 ? nullptr : chart.el[size_t(element - 1)];
+        if (watched)
+            watched->setFocus();
+        // The point of the table under the place watched, in twips of the design.
+        const QPoint before = watched ? watched->geometry().center() + chart.f->pos() : centre;
+        const QPointF point((before.x() - chart.f->x()) * 1500.0 / from, (before.y() - chart.f->y()) * 1500.0 / from);
+        in ? chart.zoomIn() : chart.zoomOut();
+        const int to = chart.zoom();
+        QVERIFY(to != from);
+        QVERIFY2(chart.hs->value() > 0 && chart.hs->value() < chart.hs->maximum(), "the row must not reach an edge");
+        QVERIFY2(chart.vs->value() > 0 && chart.vs->value() < chart.vs->maximum(), "the row must not reach an edge");
+        const QPointF after(chart.f->x() + point.x() * to / 1500.0, chart.f->y() + point.y() * to / 1500.0);
+        QVERIFY2(qAbs(after.x() - before.x()) <= 1 && qAbs(after.y() - before.y()) <= 1,
+                 qPrintable(QStringLiteral("%1, %2 moved to %3, %4").arg(before.x()).arg(before.y())
+                                .arg(after.x()).arg(after.y())));
+        if (watched)
+            QCOMPARE(QApplication::focusWidget(), watched);
     }
 
     void printedPictureIsTheZoomedChart()
@@ -319,13 +452,13 @@ private Q_SLOTS:
         frmmain w;
         QVERIFY(w.Form_Load());
         showAt(w, QSize(1280, 1024));
-        const QWidget *cn = w.el[111];
+        const QWidget *cn = w.chart()->el[111];
         const auto colourAtCn = [&] {
             const QImage picture = clientAreaPicture(w);
             const QPoint centre = cn->mapTo(w.centralWidget(), cn->rect().center()) * 2;
             return picture.pixelColor(centre);
         };
-        w.chartZoom()->choose(200);
+        w.chart()->chooseZoom(200);
         QCOMPARE(colourAtCn(), fromBgr(0x00FFFFC0));
         QCOMPARE(clientAreaPicture(w).size(), w.centralWidget()->size() * 2);
     }
@@ -351,23 +484,23 @@ private Q_SLOTS:
         QVERIFY(w.Form_Load());
         showAt(w, window);
         if (percent != 0)
-            w.chartZoom()->choose(percent);
-        const int zoom = w.chartZoom()->percent();
+            w.chart()->chooseZoom(percent);
+        const int zoom = w.chart()->zoom();
 
         QList<QPair<QString, QRect>> solid; // what no text may touch
-        QList<ColourButton *> buttons(w.el.begin(), w.el.end());
-        buttons << w.cmdlanth << w.cmdact;
+        QList<ColourButton *> buttons(w.chart()->el.begin(), w.chart()->el.end());
+        buttons << w.chart()->cmdlanth << w.chart()->cmdact;
         for (ColourButton *b : buttons)
             solid.append({b->text(), b->geometry()});
-        solid.append({QStringLiteral("title"), w.Image1->geometry()});
-        solid.append({QStringLiteral("legend"), w.Frame2->geometry()});
+        solid.append({QStringLiteral("title"), w.chart()->Image1->geometry()});
+        solid.append({QStringLiteral("legend"), w.chart()->Frame2->geometry()});
         const QRegion arrows = visibleArrows(w, zoom);
 
         QList<QPair<QString, QRect>> texts;
-        for (QLabel *label : w.col) {
+        for (QLabel *label : w.chart()->col) {
             const QRect text = textRect(label);
             QVERIFY2(label->geometry().contains(text), qPrintable(label->text() + QStringLiteral(" is clipped")));
-            QVERIFY2(w.f->rect().contains(text), qPrintable(label->text() + QStringLiteral(" leaves the chart")));
+            QVERIFY2(w.chart()->f->rect().contains(text), qPrintable(label->text() + QStringLiteral(" leaves the chart")));
             for (const auto &[name, other] : std::as_const(solid))
                 QVERIFY2(!text.intersects(other), qPrintable(label->text() + QStringLiteral(" runs into ") + name));
             QVERIFY2(!arrows.intersects(text), qPrintable(label->text() + QStringLiteral(" runs into an arrow")));
@@ -375,10 +508,10 @@ private Q_SLOTS:
                 QVERIFY2(!text.intersects(other), qPrintable(label->text() + QStringLiteral(" runs into ") + name));
             texts.append({label->text(), text});
         }
-        for (QLabel *label : {w.Label17, w.Label18, w.Label1, w.Label19}) {
+        for (QLabel *label : {w.chart()->Label17, w.chart()->Label18, w.chart()->Label1, w.chart()->Label19}) {
             const QRect text = textRect(label);
             QVERIFY2(label->geometry().contains(text), qPrintable(label->text() + QStringLiteral(" is clipped")));
-            QVERIFY2(w.Frame2->rect().contains(label->geometry()), qPrintable(label->text()));
+            QVERIFY2(w.chart()->Frame2->rect().contains(label->geometry()), qPrintable(label->text()));
         }
         // Both lines of a caption fit inside the button's margins.
         for (ColourButton *b : buttons) {

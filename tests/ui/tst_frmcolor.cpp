@@ -1,6 +1,7 @@
 #include "colourbutton.h"
 #include "colourpicker.h"
 #include "colours.h"
+#include "elementchart.h"
 #include "frmcolor.h"
 #include "frmmain.h"
 #include "preferences.h"
@@ -139,7 +140,7 @@ private Q_SLOTS:
             prefs::save(prefs::Colours[code], QString::number(0x00010203 * (code + 1)));
         frmmain w;
         QVERIFY(w.Form_Load());
-        QCOMPARE(bg(w.el[25]), fromBgr(0x00010203 * 2));
+        QCOMPARE(bg(w.chart()->el[25]), fromBgr(0x00010203 * 2));
         frmColor dialog(&w);
         QTest::mouseClick(dialog.cmdReset, Qt::LeftButton);
         QVERIFY(anyColourStored()); // Reset itself stores nothing: the old values are still there
@@ -152,7 +153,7 @@ private Q_SLOTS:
         QSettings settings(QStringLiteral("Velmora"), QStringLiteral("Velmora"));
         for (int code = 0; code < 5; ++code)
             QCOMPARE(settings.value(QStringLiteral("Settings/%1").arg(code)).toString(), expected[code]);
-        QCOMPARE(bg(w.el[25]), fromBgr(0x00FFFFC0));
+        QCOMPARE(bg(w.chart()->el[25]), fromBgr(0x00FFFFC0));
         QCOMPARE(bg(&w), QColor(Qt::white));
     }
 
@@ -223,20 +224,20 @@ private Q_SLOTS:
 
         const QColor paper = fromBgr(0x00C0E0F0);
         QCOMPARE(bg(&w), paper);
-        QCOMPARE(bg(w.f), paper);
-        for (QLabel *label : w.col)
+        QCOMPARE(bg(w.chart()->f), paper);
+        for (QLabel *label : w.chart()->col)
             QCOMPARE(bg(label), paper);
         for (const auto &[control, colour] : before) {
-            const bool colLabel = std::find(w.col.begin(), w.col.end(), control) != w.col.end();
-            if (control != &w && control != w.f && !colLabel)
+            const bool colLabel = std::find(w.chart()->col.begin(), w.chart()->col.end(), control) != w.chart()->col.end();
+            if (control != &w && control != w.chart()->f && !colLabel)
                 QCOMPARE(bg(control), colour);
         }
         // The legend frame keeps its own dark red; the untagged bars keep the desktop's colours.
-        const QImage legend = w.Frame2->grab().toImage();
+        const QImage legend = w.chart()->Frame2->grab().toImage();
         QCOMPARE(legend.pixelColor(4, legend.height() / 2), fromBgr(0x00000080));
         QCOMPARE(w.menuBar()->palette().color(QPalette::Window), desktop);
-        QCOMPARE(w.hs->palette().color(QPalette::Window), desktop);
-        QCOMPARE(w.vs->palette().color(QPalette::Window), desktop);
+        QCOMPARE(w.chart()->hs->palette().color(QPalette::Window), desktop);
+        QCOMPARE(w.chart()->vs->palette().color(QPalette::Window), desktop);
     }
 
     void newRareGasColourReachesTheRareGasesOnly()
@@ -250,9 +251,9 @@ private Q_SLOTS:
         frmColor dialog(&w);
         QTest::mouseClick(dialog.clr[4], Qt::LeftButton);
         QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
-        QList<QWidget *> rareGases{w.Label19};
+        QList<QWidget *> rareGases{w.chart()->Label19};
         for (int n : {2, 10, 18, 36, 54, 86, 118})
-            rareGases.append(w.el[size_t(n - 1)]);
+            rareGases.append(w.chart()->el[size_t(n - 1)]);
         for (const auto &[control, colour] : before)
             QCOMPARE(bg(control), rareGases.contains(control) ? fromBgr(0x00205080) : colour);
         QCOMPARE(prefs::get(prefs::Colours[4]), QString::number(0x00205080));
@@ -365,12 +366,12 @@ private Q_SLOTS:
         QVERIFY(w.Form_Load());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const auto [ironDark, ironLight] = darkAndLight(w.el[25]);
+        const auto [ironDark, ironLight] = darkAndLight(w.chart()->el[25]);
         QVERIFY2(ironLight > 10, qPrintable(QString::number(ironLight)));
-        QCOMPARE(w.Label17->palette().color(QPalette::WindowText), QColor(Qt::white));
-        const auto [heliumDark, heliumLight] = darkAndLight(w.el[1]);
+        QCOMPARE(w.chart()->Label17->palette().color(QPalette::WindowText), QColor(Qt::white));
+        const auto [heliumDark, heliumLight] = darkAndLight(w.chart()->el[1]);
         QVERIFY2(heliumDark > 10, qPrintable(QString::number(heliumDark)));
-        QCOMPARE(w.Label19->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(w.chart()->Label19->palette().color(QPalette::WindowText), QColor(Qt::black));
 
         ScriptedPicker picker;
         picker.answers.append(ScriptedPicker::Answer{0x00202020, {}});
@@ -379,11 +380,11 @@ private Q_SLOTS:
         QTest::mouseClick(dialog.clr[4], Qt::LeftButton); // rare gases: nearly black
         QTest::mouseClick(dialog.clr[1], Qt::LeftButton); // metals: light yellow
         QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
-        QVERIFY(darkAndLight(w.el[1]).second > 10);
-        QCOMPARE(w.Label19->palette().color(QPalette::WindowText), QColor(Qt::white));
-        QVERIFY(darkAndLight(w.el[25]).first > 10);
-        QVERIFY(darkAndLight(w.cmdlanth).first > 10);
-        QCOMPARE(w.Label17->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QVERIFY(darkAndLight(w.chart()->el[1]).second > 10);
+        QCOMPARE(w.chart()->Label19->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QVERIFY(darkAndLight(w.chart()->el[25]).first > 10);
+        QVERIFY(darkAndLight(w.chart()->cmdlanth).first > 10);
+        QCOMPARE(w.chart()->Label17->palette().color(QPalette::WindowText), QColor(Qt::black));
     }
 
     void menuOpensTheDialogModalOverTheMainWindow()

@@ -1,6 +1,7 @@
 #include "charttable.h"
 #include "colourbutton.h"
 #include "colours.h"
+#include "elementchart.h"
 #include "frmmain.h"
 #include "labelmetrics.h"
 #include "messages.h"
@@ -52,8 +53,6 @@ private Q_SLOTS:
             QVERIFY(folder.read(QStringLiteral("zarth.per")).startsWith("[Info]\r\n"));
             QVERIFY(folder.read(QStringLiteral("zarth.per")).size() < 100000);
             QVERIFY(QFile::exists(folder.file(QStringLiteral("prop.per"))));
-            QCOMPARE(w.hs->maximum(), 11535);
-            QCOMPARE(w.vs->maximum(), 7815);
             w.show();
             QVERIFY(w.close());
         }
@@ -101,15 +100,15 @@ private Q_SLOTS:
         test::TestFolder folder;
         frmmain w;
         QVERIFY(w.Form_Load());
-        QCOMPARE(w.el[25]->toolTip(), QStringLiteral("Iron"));
-        QCOMPARE(w.el[111]->toolTip(), QStringLiteral("Copernicium"));
-        QCOMPARE(w.el[117]->toolTip(), QStringLiteral("Oganesson"));
-        QVERIFY(w.cmdlanth->toolTip().isEmpty());
+        QCOMPARE(w.chart()->el[25]->toolTip(), QStringLiteral("Iron"));
+        QCOMPARE(w.chart()->el[111]->toolTip(), QStringLiteral("Copernicium"));
+        QCOMPARE(w.chart()->el[117]->toolTip(), QStringLiteral("Oganesson"));
+        QVERIFY(w.chart()->cmdlanth->toolTip().isEmpty());
         // Without section "26" the button has no tooltip, and the others keep theirs.
         QVERIFY(profile::writeBytes(folder.file(QStringLiteral("zarth.per")), "26", "1", std::nullopt));
-        w.LoadElementTooltips();
-        QCOMPARE(w.el[25]->toolTip(), QString());
-        QCOMPARE(w.el[26]->toolTip(), QStringLiteral("Cobalt"));
+        w.chart()->LoadElementTooltips();
+        QCOMPARE(w.chart()->el[25]->toolTip(), QString());
+        QCOMPARE(w.chart()->el[26]->toolTip(), QStringLiteral("Cobalt"));
     }
 
     void startUpFailures_data()
@@ -243,9 +242,9 @@ private Q_SLOTS:
         frmmain w;
         QVERIFY(w.Form_Load());
         QCOMPARE(w.elclick, qint16(0));
-        QTest::mouseClick(w.el[25], Qt::LeftButton);
+        QTest::mouseClick(w.chart()->el[25], Qt::LeftButton);
         QCOMPARE(w.elclick, qint16(26));
-        QTest::mouseClick(w.el[111], Qt::LeftButton);
+        QTest::mouseClick(w.chart()->el[111], Qt::LeftButton);
         QCOMPARE(w.elclick, qint16(112));
     }
 
@@ -254,39 +253,51 @@ private Q_SLOTS:
         test::TestFolder folder;
         frmmain w;
         QVERIFY(w.Form_Load());
-        QLabel *lanthanides = w.col[chart::LanthanidesLabel];
-        QLabel *actinides = w.col[chart::ActinidesLabel];
+        QLabel *lanthanides = w.chart()->col[chart::LanthanidesLabel];
+        QLabel *actinides = w.chart()->col[chart::ActinidesLabel];
         QCOMPARE(lanthanides->text(), QStringLiteral("Lanthanides"));
         QCOMPARE(actinides->text(), QStringLiteral("Actinides"));
-        QVERIFY(!w.Timer1->isActive());
-        QTest::mouseClick(w.cmdlanth, Qt::LeftButton);
+        QVERIFY(!w.chart()->Timer1->isActive());
+        QTest::mouseClick(w.chart()->cmdlanth, Qt::LeftButton);
         QCOMPARE(lanthanides->palette().color(QPalette::WindowText), QColor(Qt::red));
-        QVERIFY(w.Timer1->isActive());
-        QCOMPARE(w.Timer1->interval(), 5000);
-        QTest::mouseClick(w.cmdact, Qt::LeftButton);
+        QVERIFY(w.chart()->Timer1->isActive());
+        QCOMPARE(w.chart()->Timer1->interval(), 5000);
+        QTest::mouseClick(w.chart()->cmdact, Qt::LeftButton);
         QCOMPARE(actinides->palette().color(QPalette::WindowText), QColor(Qt::red));
         QCOMPARE(lanthanides->palette().color(QPalette::WindowText), QColor(Qt::red));
-        w.Timer1->setInterval(1); // the next tick, without waiting five seconds
+        w.chart()->Timer1->setInterval(1); // the next tick, without waiting five seconds
         QTRY_COMPARE(lanthanides->palette().color(QPalette::WindowText), QColor(Qt::black));
         QCOMPARE(actinides->palette().color(QPalette::WindowText), QColor(Qt::black));
-        QVERIFY(w.Timer1->isActive()); // once started it keeps ticking
+        QVERIFY(w.chart()->Timer1->isActive()); // once started it keeps ticking
     }
 
+    // The scroll bars move the table by their values, in twips of the design, until its far
+    // edges come into view, and no further.
     void scrollBarsPanTheTable()
     {
         test::TestFolder folder;
         frmmain w;
         QVERIFY(w.Form_Load());
         w.show();
-        const int top = w.f->y();
-        w.hs->setValue(1500);
-        QCOMPARE(w.f->x(), -100);
-        QCOMPARE(w.f->y(), top);
-        w.hs->setValue(w.hs->maximum());
-        QVERIFY(w.f->geometry().right() < 0); // entirely out of view
-        w.vs->setValue(w.vs->maximum());
-        QVERIFY(w.f->geometry().bottom() < 0);
-        QCOMPARE(w.f->size(), QSize(769, 521));
+        ElementChart &chart = *w.chart();
+        QVERIFY(chart.hs->isEnabled() && chart.vs->isEnabled());
+        const int top = chart.f->y();
+        chart.hs->setValue(1500);
+        QCOMPARE(chart.f->x(), -100);
+        QCOMPARE(chart.f->y(), top);
+        chart.hs->setValue(chart.hs->maximum());
+        QCOMPARE(chart.f->x() + chart.f->width(), chart.shownSize().width());
+        chart.vs->setValue(chart.vs->maximum() + 1000);
+        QCOMPARE(chart.f->y() + chart.f->height(), chart.shownSize().height());
+        QCOMPARE(chart.f->size(), QSize(769, 521));
+        // A window grown to hold the whole table shows it whole, however it was scrolled.
+        w.resize(1280, 1024);
+        QTRY_COMPARE(chart.f->pos(), QPoint(0, 0));
+        // Nothing is left to scroll: the bars say so.
+        QCOMPARE(chart.hs->maximum(), 0);
+        QVERIFY(!chart.hs->isEnabled() && !chart.vs->isEnabled());
+        w.resize(600, 400);
+        QTRY_VERIFY(chart.hs->isEnabled() && chart.vs->isEnabled());
     }
 
     void resizeRulePlacesTheScrollBars()
@@ -299,13 +310,13 @@ private Q_SLOTS:
         QTRY_COMPARE(w.width(), 600);
         const int W = w.frameGeometry().width() * 15;
         const int H = w.frameGeometry().height() * 15;
-        QCOMPARE(w.vs->x(), qRound((W - 1.45 * 255) / 15));
-        QCOMPARE(w.vs->y(), 0);
-        QCOMPARE(w.vs->height(), qRound((H - 3.5 * 255) / 15));
-        QCOMPARE(w.hs->y(), qRound((H - 3.65 * 255) / 15));
-        QCOMPARE(w.hs->width(), qRound((W - 1.5 * 255) / 15));
+        QCOMPARE(w.chart()->vs->x(), qRound((W - 1.45 * 255) / 15));
+        QCOMPARE(w.chart()->vs->y(), 0);
+        QCOMPARE(w.chart()->vs->height(), qRound((H - 3.5 * 255) / 15));
+        QCOMPARE(w.chart()->hs->y(), qRound((H - 3.65 * 255) / 15));
+        QCOMPARE(w.chart()->hs->width(), qRound((W - 1.5 * 255) / 15));
         w.resize(10, 10); // too small for the bars: the refused sizes are skipped
-        QVERIFY(w.vs->height() >= 0);
+        QVERIFY(w.chart()->vs->height() >= 0);
     }
 
     void designColoursAtFirstStart()
@@ -315,21 +326,21 @@ private Q_SLOTS:
         QVERIFY(w.Form_Load());
         const QColor nonMetal = fromBgr(0x0080FF80), metalloid = fromBgr(0x0080C0FF),
                      rareGas = fromBgr(0x008080FF), metal = fromBgr(0x00FFFFC0);
-        QCOMPARE(bg(w.el[0]), nonMetal);   // H
-        QCOMPARE(bg(w.el[84]), nonMetal);  // At
-        QCOMPARE(bg(w.el[4]), metalloid);  // B
-        QCOMPARE(bg(w.el[83]), metalloid); // Po
-        QCOMPARE(bg(w.el[1]), rareGas);    // He
-        QCOMPARE(bg(w.el[85]), rareGas);   // Rn
-        QCOMPARE(bg(w.el[25]), metal);     // Fe
-        QCOMPARE(bg(w.cmdlanth), metal);
-        QCOMPARE(bg(w.cmdact), metal);
+        QCOMPARE(bg(w.chart()->el[0]), nonMetal);   // H
+        QCOMPARE(bg(w.chart()->el[84]), nonMetal);  // At
+        QCOMPARE(bg(w.chart()->el[4]), metalloid);  // B
+        QCOMPARE(bg(w.chart()->el[83]), metalloid); // Po
+        QCOMPARE(bg(w.chart()->el[1]), rareGas);    // He
+        QCOMPARE(bg(w.chart()->el[85]), rareGas);   // Rn
+        QCOMPARE(bg(w.chart()->el[25]), metal);     // Fe
+        QCOMPARE(bg(w.chart()->cmdlanth), metal);
+        QCOMPARE(bg(w.chart()->cmdact), metal);
         QCOMPARE(bg(&w), QColor(Qt::white));
-        QCOMPARE(bg(w.f), QColor(Qt::white));
-        for (QLabel *label : w.col)
+        QCOMPARE(bg(w.chart()->f), QColor(Qt::white));
+        for (QLabel *label : w.chart()->col)
             QCOMPARE(bg(label), QColor(Qt::white));
-        QCOMPARE(bg(w.Label18), nonMetal);
-        QVERIFY(!w.Frame2->property("tag").isValid());
+        QCOMPARE(bg(w.chart()->Label18), nonMetal);
+        QVERIFY(!w.chart()->Frame2->property("tag").isValid());
     }
 
     void storedColoursPaintedAndBadOnesPassedOver()
@@ -341,15 +352,15 @@ private Q_SLOTS:
         prefs::save(prefs::Colours[0], QString::number(0x00C0C0C0));
         frmmain w;
         QVERIFY(w.Form_Load());
-        QCOMPARE(bg(w.el[0]), fromBgr(0x0080FF80));
-        QCOMPARE(bg(w.Label18), fromBgr(0x0080FF80));
-        QCOMPARE(bg(w.el[1]), fromBgr(0x00123456));
-        QCOMPARE(bg(w.Label19), fromBgr(0x00123456));
-        QCOMPARE(bg(w.el[4]), fromBgr(0x0080C0FF));
+        QCOMPARE(bg(w.chart()->el[0]), fromBgr(0x0080FF80));
+        QCOMPARE(bg(w.chart()->Label18), fromBgr(0x0080FF80));
+        QCOMPARE(bg(w.chart()->el[1]), fromBgr(0x00123456));
+        QCOMPARE(bg(w.chart()->Label19), fromBgr(0x00123456));
+        QCOMPARE(bg(w.chart()->el[4]), fromBgr(0x0080C0FF));
         QCOMPARE(bg(&w), fromBgr(0x00C0C0C0));
-        QCOMPARE(bg(w.f), fromBgr(0x00C0C0C0));
-        QCOMPARE(bg(w.col[7]), fromBgr(0x00C0C0C0));
-        QCOMPARE(bg(w.el[25]), fromBgr(0x00FFFFC0));
+        QCOMPARE(bg(w.chart()->f), fromBgr(0x00C0C0C0));
+        QCOMPARE(bg(w.chart()->col[7]), fromBgr(0x00C0C0C0));
+        QCOMPARE(bg(w.chart()->el[25]), fromBgr(0x00FFFFC0));
     }
 
     // The labels are measured on another thread, over a description of the window's font: the
@@ -378,14 +389,14 @@ private Q_SLOTS:
         frmmain w;
         for (size_t i = 0; i < chart::ColLabels.size(); ++i) {
             const chart::ColLabel &row = chart::ColLabels[i];
-            const QLabel *label = w.col[i];
+            const QLabel *label = w.chart()->col[i];
             const QFontMetrics metrics(label->font(), label);
             QCOMPARE(label->height(), metrics.height());
             if (row.width == 0)
                 QCOMPARE(label->width(), metrics.horizontalAdvance(label->text()) + 1);
         }
-        QCOMPARE(w.col[0]->font().bold(), true);
-        QCOMPARE(w.col[7]->font().italic(), true);
+        QCOMPARE(w.chart()->col[0]->font().bold(), true);
+        QCOMPARE(w.chart()->col[7]->font().italic(), true);
     }
 
     void labelMeasurementsFollowTheWindowsFont()
@@ -404,16 +415,16 @@ private Q_SLOTS:
         test::TestFolder folder;
         frmmain w;
         QVERIFY(w.Form_Load());
-        QCOMPARE(w.col[16]->text(), QStringLiteral("I A"));
-        QCOMPARE(w.col[24]->text(), QStringLiteral("<----VIII---->"));
-        QCOMPARE(w.col[24]->width(), 105);
-        QCOMPARE(w.col[0]->pos(), QPoint(8, 88));
-        QCOMPARE(w.col[6]->pos(), QPoint(8, 88 + 6 * 32));
-        QCOMPARE(w.col[21]->pos(), QPoint(47, 344));
-        QCOMPARE(w.el[0]->geometry(), QRect(32, 80, 41, 33));
-        QCOMPARE(w.cmdlanth->geometry().topLeft(), QPoint(112, 240));
-        QCOMPARE(w.cmdlanth->text(), QStringLiteral("57  to 71"));
-        QCOMPARE(w.Frame2->geometry(), QRect(36, 424, 169, 65));
+        QCOMPARE(w.chart()->col[16]->text(), QStringLiteral("I A"));
+        QCOMPARE(w.chart()->col[24]->text(), QStringLiteral("<----VIII---->"));
+        QCOMPARE(w.chart()->col[24]->width(), 105);
+        QCOMPARE(w.chart()->col[0]->pos(), QPoint(8, 88));
+        QCOMPARE(w.chart()->col[6]->pos(), QPoint(8, 88 + 6 * 32));
+        QCOMPARE(w.chart()->col[21]->pos(), QPoint(47, 344));
+        QCOMPARE(w.chart()->el[0]->geometry(), QRect(32, 80, 41, 33));
+        QCOMPARE(w.chart()->cmdlanth->geometry().topLeft(), QPoint(112, 240));
+        QCOMPARE(w.chart()->cmdlanth->text(), QStringLiteral("57  to 71"));
+        QCOMPARE(w.chart()->Frame2->geometry(), QRect(36, 424, 169, 65));
         QCOMPARE(w.mexit->text(), QStringLiteral("E&xit"));
         QCOMPARE(w.mexit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
         QCOMPARE(w.mnuSlide->shortcut(), QKeySequence(Qt::Key_F5));

@@ -1,5 +1,6 @@
 #include "colourbutton.h"
 #include "colours.h"
+#include "elementchart.h"
 #include "elements.h"
 #include "frmmolwt.h"
 #include "numbers.h"
@@ -345,7 +346,7 @@ private Q_SLOTS:
         QVERIFY(s.started);
         frmmain &w = *s.main;
         w.show();
-        QTest::mouseClick(w.el[7], Qt::LeftButton);
+        QTest::mouseClick(w.chart()->el[7], Qt::LeftButton);
         QCOMPARE(w.elclick, qint16(8));
         const QPointer<frmprop> properties = test::openWindow();
         QVERIFY(properties);
@@ -353,9 +354,9 @@ private Q_SLOTS:
         w.mnumolwt->trigger();
         frmmolwt *c = calculatorOf(w);
         QVERIFY(c);
-        QTest::mouseClick(w.el[117], Qt::LeftButton);
+        QTest::mouseClick(w.chart()->el[117], Qt::LeftButton);
         QCOMPARE(c->Text1->text(), QStringLiteral("Og "));
-        QTest::mouseClick(w.el[0], Qt::LeftButton);
+        QTest::mouseClick(w.chart()->el[0], Qt::LeftButton);
         QCOMPARE(c->Text1->text(), QStringLiteral("Og H "));
         QCOMPARE(c->Text1->cursorPosition(), 5);
         // The current element and the properties window stay as they were.
@@ -373,7 +374,7 @@ private Q_SLOTS:
 
         // Once closed, a click opens the properties window again.
         c->cmdclose->click();
-        QTest::mouseClick(w.el[25], Qt::LeftButton);
+        QTest::mouseClick(w.chart()->el[25], Qt::LeftButton);
         QCOMPARE(w.elclick, qint16(26));
         test::settle();
         QVERIFY(!properties);

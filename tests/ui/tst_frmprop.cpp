@@ -1,5 +1,6 @@
 #include "colourbutton.h"
 #include "description.h"
+#include "elementchart.h"
 #include "elements.h"
 #include "preferences.h"
 #include "programstyle.h"
@@ -56,7 +57,7 @@ private Q_SLOTS:
     {
         Session s;
         QVERIFY(s.started);
-        QTest::mouseClick(s.main->el[25], Qt::LeftButton);
+        QTest::mouseClick(s.main->chart()->el[25], Qt::LeftButton);
         frmprop *w = test::openWindow();
         QVERIFY(w);
         QCOMPARE(s.main->elclick, qint16(26));
@@ -98,7 +99,7 @@ private Q_SLOTS:
         QVERIFY(s.started);
         QPointer<frmprop> first = s.open(8);
         QVERIFY(first);
-        QTest::mouseClick(s.main->el[25], Qt::LeftButton);
+        QTest::mouseClick(s.main->chart()->el[25], Qt::LeftButton);
         test::settle();
         QVERIFY(!first);
         QCOMPARE(test::openWindows().size(), 1);

@@ -3,10 +3,11 @@
 // reports for the windows and their controls.
 
 #include "chartzoom.h"
-#include "chartzoomer.h"
 #include "clickablelabel.h"
 #include "colourbutton.h"
 #include "colours.h"
+#include "elementchart.h"
+#include "elements.h"
 #include "frmabout.h"
 #include "frmcolor.h"
 #include "frmfind.h"
@@ -36,10 +37,10 @@ namespace {
 QAbstractButton *button(const frmmain &w, int n)
 {
     if (n == 0)
-        return w.cmdlanth;
+        return w.chart()->cmdlanth;
     if (n == -1)
-        return w.cmdact;
-    return w.el[size_t(n - 1)];
+        return w.chart()->cmdact;
+    return w.chart()->el[size_t(n - 1)];
 }
 
 QString accessibleText(QObject *o, QAccessible::Text what = QAccessible::Name)
@@ -176,21 +177,21 @@ private Q_SLOTS:
         QVERIFY(s.started);
         showActive(s.main.get());
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-            s.main->el[25]->setFocus();
-            QTest::keyClick(s.main->el[25], key);
+            s.main->chart()->el[25]->setFocus();
+            QTest::keyClick(s.main->chart()->el[25], key);
             frmprop *w = test::openWindow();
             QVERIFY2(w, qPrintable(QKeySequence(key).toString()));
             QCOMPARE(w->windowTitle(), QStringLiteral("Elemental Properties for Iron"));
             w->close();
             test::settle();
         }
-        s.main->cmdact->setFocus();
-        QTest::keyClick(s.main->cmdact, Qt::Key_Return);
-        QCOMPARE(s.main->col[22]->palette().color(QPalette::WindowText), QColor(Qt::red));
+        s.main->chart()->cmdact->setFocus();
+        QTest::keyClick(s.main->chart()->cmdact, Qt::Key_Return);
+        QCOMPARE(s.main->chart()->col[22]->palette().color(QPalette::WindowText), QColor(Qt::red));
         // Ctrl and Alt with a key stay the menu's.
-        s.main->el[0]->setFocus();
-        QTest::keyClick(s.main->el[0], Qt::Key_End, Qt::ControlModifier);
-        QCOMPARE(QApplication::focusWidget(), s.main->el[0]);
+        s.main->chart()->el[0]->setFocus();
+        QTest::keyClick(s.main->chart()->el[0], Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), s.main->chart()->el[0]);
     }
 
     void chartTabRunsRowByRow()
@@ -198,7 +199,7 @@ private Q_SLOTS:
         Session s;
         QVERIFY(s.started);
         showActive(s.main.get());
-        const QList<QWidget *> round = tabRound(s.main->el[0]);
+        const QList<QWidget *> round = tabRound(s.main->chart()->el[0]);
         QCOMPARE(round.size(), elements::Count + 2);
         const auto at = [&](int n) { return round.indexOf(button(*s.main, n)); };
         QCOMPARE(at(2), 1);           // He right after H: period 1 has nothing else
@@ -232,46 +233,46 @@ private Q_SLOTS:
         QVERIFY(s.started);
         s.main->resize(size);
         showActive(s.main.get());
-        s.main->chartZoom()->choose(zoom);
+        s.main->chart()->chooseZoom(zoom);
         const auto inView = [&](QWidget *b) {
-            const QRect shown(0, 0, s.main->vs->x(), s.main->hs->y());
-            return shown.contains(b->geometry().translated(s.main->f->pos()));
+            const QRect shown(0, 0, s.main->chart()->vs->x(), s.main->chart()->hs->y());
+            return shown.contains(b->geometry().translated(s.main->chart()->f->pos()));
         };
         // Every button, reached by Tab, comes into view with the table where the scroll bars say.
-        s.main->el[0]->setFocus(Qt::TabFocusReason);
+        s.main->chart()->el[0]->setFocus(Qt::TabFocusReason);
         for (int i = 0; i < elements::Count + 2; ++i) {
             QWidget *focused = QApplication::focusWidget();
             QVERIFY2(inView(focused), qPrintable(accessibleText(focused)));
-            QCOMPARE(s.main->f->pos(), chartzoom::scrolledTo(s.main->hs->value(), s.main->vs->value(), zoom));
+            QCOMPARE(s.main->chart()->f->pos(), chartzoom::scrolledTo(s.main->chart()->hs->value(), s.main->chart()->vs->value(), zoom));
             QTest::keyClick(focused, Qt::Key_Tab);
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
-        QVERIFY(inView(s.main->el[elements::Count - 1]));
+        QVERIFY(inView(s.main->chart()->el[elements::Count - 1]));
         // Home shows the table's corner, with the headings.
-        QTest::keyClick(s.main->el[elements::Count - 1], Qt::Key_Home);
-        QCOMPARE(s.main->f->pos(), QPoint(0, 0));
+        QTest::keyClick(s.main->chart()->el[elements::Count - 1], Qt::Key_Home);
+        QCOMPARE(s.main->chart()->f->pos(), QPoint(0, 0));
     }
 
     void chartAccessibleNames()
     {
         Session s;
         QVERIFY(s.started);
-        QCOMPARE(accessibleText(s.main->el[25]), QStringLiteral("Iron, 26"));
-        QCOMPARE(accessibleText(s.main->el[0]), QStringLiteral("Hydrogen, 1"));
-        QCOMPARE(accessibleText(s.main->el[117]), QStringLiteral("Oganesson, 118"));
-        QCOMPARE(accessibleText(s.main->el[25], QAccessible::Description), QStringLiteral("Metals"));
-        QCOMPARE(accessibleText(s.main->el[1], QAccessible::Description), QStringLiteral("Rare Gases"));
-        QCOMPARE(accessibleText(s.main->cmdlanth), QStringLiteral("Lanthanides, 57 to 71"));
-        QCOMPARE(accessibleText(s.main->cmdact), QStringLiteral("Actinides, 89 to 103"));
+        QCOMPARE(accessibleText(s.main->chart()->el[25]), QStringLiteral("Iron, 26"));
+        QCOMPARE(accessibleText(s.main->chart()->el[0]), QStringLiteral("Hydrogen, 1"));
+        QCOMPARE(accessibleText(s.main->chart()->el[117]), QStringLiteral("Oganesson, 118"));
+        QCOMPARE(accessibleText(s.main->chart()->el[25], QAccessible::Description), QStringLiteral("Metals"));
+        QCOMPARE(accessibleText(s.main->chart()->el[1], QAccessible::Description), QStringLiteral("Rare Gases"));
+        QCOMPARE(accessibleText(s.main->chart()->cmdlanth), QStringLiteral("Lanthanides, 57 to 71"));
+        QCOMPARE(accessibleText(s.main->chart()->cmdact), QStringLiteral("Actinides, 89 to 103"));
         QCOMPARE(accessibleText(s.main.get()), QStringLiteral("Velmora"));
         for (int n = 1; n <= elements::Count; ++n) {
-            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(s.main->el[size_t(n - 1)]);
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(s.main->chart()->el[size_t(n - 1)]);
             QCOMPARE(iface->role(), QAccessible::Button);
             QVERIFY(iface->text(QAccessible::Name).endsWith(QStringLiteral(", %1").arg(n)));
             QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         }
-        for (QWidget *w : {static_cast<QWidget *>(s.main->f), static_cast<QWidget *>(s.main->hs),
-                           static_cast<QWidget *>(s.main->vs), s.main->Frame2, s.main->Image1})
+        for (QWidget *w : {static_cast<QWidget *>(s.main->chart()->f), static_cast<QWidget *>(s.main->chart()->hs),
+                           static_cast<QWidget *>(s.main->chart()->vs), s.main->chart()->Frame2, s.main->chart()->Image1})
             QVERIFY2(!accessibleText(w).isEmpty(), w->metaObject()->className());
     }
 
@@ -281,8 +282,8 @@ private Q_SLOTS:
         QVERIFY(s.started);
         s.folder.write(QStringLiteral("zarth.per"), QByteArray("[Info]\r\n"));
         profile::clearCache();
-        s.main->LoadElementTooltips();
-        QCOMPARE(accessibleText(s.main->el[25]), QStringLiteral("26"));
+        s.main->chart()->LoadElementTooltips();
+        QCOMPARE(accessibleText(s.main->chart()->el[25]), QStringLiteral("26"));
     }
 
     void propertiesWindowKeyboard()

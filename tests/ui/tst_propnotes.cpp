@@ -1,5 +1,6 @@
 #include "colourbutton.h"
 #include "diskfaults.h"
+#include "elementchart.h"
 #include "frmfind.h"
 #include "intervaltimer.h"
 #include "notekeeper.h"
@@ -98,7 +99,7 @@ void leave(Session &s, frmprop *w, Leave how, bool *ended)
     case Leave::Escape: closeWindow(w, CloseBy::Escape); break;
     case Leave::CloseBox: closeWindow(w, CloseBy::CloseBox); break;
     case Leave::MenuClose: closeWindow(w, CloseBy::MenuItem); break;
-    case Leave::ElementClick: QTest::mouseClick(s.main->el[7], Qt::LeftButton); break;
+    case Leave::ElementClick: QTest::mouseClick(s.main->chart()->el[7], Qt::LeftButton); break;
     case Leave::SearchHit: searchForOxygen(*s.main); break;
     case Leave::F5: s.main->mnuSlide->trigger(); break;
     case Leave::Next: w->mnext->trigger(); break;
@@ -395,7 +396,7 @@ private Q_SLOTS:
         QPointer<frmprop> w = s.open(26);
         w->mnext->trigger();
         QCOMPARE(s.main->elclick, qint16(27));
-        QTest::mouseClick(s.main->el[7], Qt::LeftButton);
+        QTest::mouseClick(s.main->chart()->el[7], Qt::LeftButton);
         test::settle();
         QVERIFY(!w);
         w = test::openWindow();

@@ -3,6 +3,7 @@
 #include "categorycolours.h"
 #include "colourbutton.h"
 #include "colours.h"
+#include "elementchart.h"
 #include "frmmain.h"
 #include "preferencenotice.h"
 #include "twips.h"
@@ -113,7 +114,7 @@ void frmColor::cmdOK_Click()
         preferencesNotWritten(this);
     if (auto *main = qobject_cast<frmmain *>(parentWidget())) {
         main->SetColors();
-        main->Frame2->update();
+        main->chart()->Frame2->update();
     }
     accept();
 }

@@ -23,6 +23,16 @@ void ColourButton::setColour(const QColor &colour)
     update();
 }
 
+QColor ColourButton::captionColour() const { return m_caption.isValid() ? m_caption : readableTextOn(m_colour); }
+
+void ColourButton::setCaptionColour(const QColor &colour)
+{
+    if (m_caption == colour)
+        return;
+    m_caption = colour;
+    update();
+}
+
 QSize ColourButton::sizeHint() const
 {
     const QFontMetrics fm = fontMetrics();
@@ -58,7 +68,7 @@ void ColourButton::paintEvent(QPaintEvent *)
     QRect textRect = r.adjusted(margin, margin, -margin, -margin);
     if (down)
         textRect.translate(stroke, stroke);
-    p.setPen(isEnabled() ? readableTextOn(m_colour) : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    p.setPen(isEnabled() ? captionColour() : palette().color(QPalette::Disabled, QPalette::ButtonText));
     if (m_laidOut != text() || m_laidOutFont != font()) {
         // Laid out once per caption, not at every paint: 114 of these paint together.
         m_laidOut = text();

@@ -23,6 +23,11 @@ public:
     QColor colour() const;
     void setColour(const QColor &colour);
 
+    // The caption's colour; an invalid colour (the default) gives black or white, whichever reads
+    // better on the face. captionColour() is the colour the caption is drawn in.
+    QColor captionColour() const;
+    void setCaptionColour(const QColor &colour);
+
     // Draws the bevel, the margins and the focus frame at a zoom in per cent (100 by default); the
     // caption follows the font.
     void setZoom(int percent);
@@ -34,6 +39,7 @@ protected:
 
 private:
     QColor m_colour = Qt::lightGray;
+    QColor m_caption;
     int m_zoom = 100;
     // The caption's two lines as last laid out, and what they were laid out from.
     std::array<QStaticText, 2> m_lines;

@@ -2,7 +2,6 @@
 
 #include "buildinfo.h"
 #include "busycursor.h"
-#include "frmmain.h"
 #include "messages.h"
 #include "printer.h"
 #include "programfolder.h"
@@ -12,6 +11,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMainWindow>
 #include <QPrinter>
 
 namespace velmora {
@@ -21,18 +21,21 @@ using File = ProgramFolder::File;
 
 } // namespace
 
-DesktopActions::DesktopActions(frmmain *main)
+DesktopActions::DesktopActions(QMainWindow *main, const MenuItems &items,
+                               std::function<void(const QString &)> hyperlink)
     : QObject(main)
     , m_main(main)
+    , m_items(items)
+    , m_hyperlink(std::move(hyperlink))
     , m_wallpaper(new wallpaper::Setter(this))
 {
     connect(m_wallpaper, &wallpaper::Setter::finished, this, &DesktopActions::wallpaperSet);
     const std::pair<QAction *, void (DesktopActions::*)()> commands[] = {
-        {main->mnuprint, &DesktopActions::mnuprint_Click},
-        {main->mnuWallPaper, &DesktopActions::mnuWallPaper_Click},
-        {main->mnutab, &DesktopActions::mnutab_Click},
-        {main->mnuhlp, &DesktopActions::mnuhlp_Click},
-        {main->mnucont, &DesktopActions::mnucont_Click},
+        {items.mnuprint, &DesktopActions::mnuprint_Click},
+        {items.mnuWallPaper, &DesktopActions::mnuWallPaper_Click},
+        {items.mnutab, &DesktopActions::mnutab_Click},
+        {items.mnuhlp, &DesktopActions::mnuhlp_Click},
+        {items.mnucont, &DesktopActions::mnucont_Click},
     };
     for (const auto &[action, handler] : commands) {
         action->setEnabled(true);
@@ -75,7 +78,7 @@ void DesktopActions::mnuWallPaper_Click()
 {
     if (!m_wallpaper->start(ProgramFolder::file(File::Wallpaper), qEnvironmentVariable("XDG_CURRENT_DESKTOP")))
         return;
-    m_main->mnuWallPaper->setEnabled(false);
+    m_items.mnuWallPaper->setEnabled(false);
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
 }
 
@@ -84,18 +87,18 @@ void DesktopActions::mnuWallPaper_Click()
 void DesktopActions::wallpaperSet()
 {
     QGuiApplication::restoreOverrideCursor();
-    m_main->mnuWallPaper->setEnabled(true);
+    m_items.mnuWallPaper->setEnabled(true);
     showMessage(m_main, MessageIcon::Information,
                 QStringLiteral("Refresh your desktop to view the new WallPaper"));
 }
 
-void DesktopActions::mnutab_Click() { m_main->hyperlink(ProgramFolder::file(File::TabView)); }
+void DesktopActions::mnutab_Click() { m_hyperlink(ProgramFolder::file(File::TabView)); }
 
-void DesktopActions::mnuhlp_Click() { m_main->hyperlink(ProgramFolder::file(File::Help)); }
+void DesktopActions::mnuhlp_Click() { m_hyperlink(ProgramFolder::file(File::Help)); }
 
 void DesktopActions::mnucont_Click()
 {
-    m_main->hyperlink(QStringLiteral("Mailto:") + buildinfo::contactMail());
+    m_hyperlink(QStringLiteral("Mailto:") + buildinfo::contactMail());
 }
 
 } // namespace velmora

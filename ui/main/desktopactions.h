@@ -2,9 +2,13 @@
 
 #include <QObject>
 
+#include <functional>
+
+class QAction;
+class QMainWindow;
+
 namespace velmora {
 
-class frmmain;
 namespace wallpaper {
 class Setter;
 }
@@ -17,7 +21,18 @@ class DesktopActions final : public QObject
     Q_OBJECT
 
 public:
-    explicit DesktopActions(frmmain *main);
+    // The main menu's items these commands serve, by their names in the design.
+    struct MenuItems {
+        QAction *mnuprint;
+        QAction *mnuWallPaper;
+        QAction *mnutab;
+        QAction *mnuhlp;
+        QAction *mnucont;
+    };
+
+    // main: the window the messages belong to and whose picture is printed. hyperlink: the main
+    // window's hand-over of a document or an address to the desktop.
+    DesktopActions(QMainWindow *main, const MenuItems &items, std::function<void(const QString &)> hyperlink);
     ~DesktopActions() override;
     Q_DISABLE_COPY_MOVE(DesktopActions)
 
@@ -29,7 +44,9 @@ private:
     void mnucont_Click();
     void wallpaperSet();
 
-    frmmain *const m_main;
+    QMainWindow *const m_main;
+    const MenuItems m_items;
+    const std::function<void(const QString &)> m_hyperlink;
     wallpaper::Setter *const m_wallpaper;
 };
 

@@ -1,19 +1,13 @@
 #include "frmmain.h"
 
 #include "artwork.h"
-#include "categorycolours.h"
-#include "chartkeyboard.h"
-#include "chartlayout.h"
-#include "chartnames.h"
-#include "chartpanels.h"
-#include "charttable.h"
-#include "chartzoom.h"
-#include "chartzoomer.h"
+#include "categorycolouring.h"
+#include "chartcolouring.h"
 #include "colourbutton.h"
 #include "colours.h"
 #include "desktopactions.h"
 #include "desktopopener.h"
-#include "elements.h"
+#include "elementchart.h"
 #include "failure.h"
 #include "frmabout.h"
 #include "frmcolor.h"
@@ -21,7 +15,6 @@
 #include "frmgraph.h"
 #include "frmmolwt.h"
 #include "frmprop.h"
-#include "labelmetrics.h"
 #include "menubitmaps.h"
 #include "messages.h"
 #include "profile.h"
@@ -33,25 +26,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QLabel>
 #include <QMenuBar>
-#include <QScrollBar>
-#include <QTimer>
 #include <QWindow>
-
-#include <optional>
 
 namespace velmora {
 namespace {
 
 using File = ProgramFolder::File;
 
-const char TagProperty[] = "tag";
-
-void setTag(QWidget *w, int code) { w->setProperty(TagProperty, QString::number(code)); }
-
 // A palette colour given to the window reaches every child that sets none of its own; the menu bar
-// and the scroll bars carry no category and keep the desktop's colours whatever the background.
+// carries no category and keeps the desktop's colours whatever the background.
 void keepDesktopBackground(QWidget *control)
 {
     QPalette p = control->palette();
@@ -63,107 +47,24 @@ void keepDesktopBackground(QWidget *control)
 
 frmmain::frmmain(QWidget *parent)
     : QMainWindow(parent)
-    , m_labelMetrics(*this)
-    , f(new ChartPanel(nullptr))
-    , hs(new QScrollBar(Qt::Horizontal))
-    , vs(new QScrollBar(Qt::Vertical))
-    , cmdlanth(new ColourButton(f))
-    , cmdact(new ColourButton(f))
-    , Frame2(new LegendFrame(f))
-    , Image1(new TitlePicture(f))
-    , Timer1(new QTimer(this))
+    , m_chart(new ElementChart(this))
 {
     setWindowTitle(QStringLiteral("Velmora"));
     setWindowIcon(programIcon());
-    setTag(this, 0);
+    setCategoryTag(this, 0);
+    setCentralWidget(m_chart);
+    connect(m_chart, &ElementChart::elementClicked, this, [this](int n) { el_Click(n - 1); });
 
-    auto *client = new QWidget(this);
-    setCentralWidget(client);
-    f->setParent(client);
-    hs->setParent(client);
-    vs->setParent(client);
-
-    buildChart();
-    m_zoom = new ChartZoomer(*this);
     buildMenu();
-    new ChartKeyboard(*this);
-    chartnames::describe(*this);
-    new DesktopActions(this);
-    for (QWidget *untagged : std::initializer_list<QWidget *>{menuBar(), hs, vs})
-        keepDesktopBackground(untagged);
-
-    Timer1->setInterval(5000);
-    connect(Timer1, &QTimer::timeout, this, &frmmain::Timer1_Timer);
-
-    for (QScrollBar *bar : {hs, vs}) {
-        bar->setMinimum(0);
-        bar->setSingleStep(100);
-        bar->setPageStep(1000);
-        // The table moves when a value is set, not while the thumb is dragged.
-        bar->setTracking(false);
-    }
-    hs->setGeometry(twips::rect(0, 7920, 11655, 255));
-    vs->setGeometry(twips::rect(11640, 0, 255, 7815));
-    connect(hs, &QScrollBar::valueChanged, this, &frmmain::hs_Change);
-    connect(vs, &QScrollBar::valueChanged, this, &frmmain::vs_Change);
+    new DesktopActions(this, {mnuprint, mnuWallPaper, mnutab, mnuhlp, mnucont},
+                       [this](const QString &address) { hyperlink(address); });
+    keepDesktopBackground(menuBar());
 
     resize(twips::size(8880, 6510));
-
-    // Last, so that the measuring of their text, on a thread of its own, has had the most time.
-    // The colours are painted once, by the load step.
-    buildLabels();
 }
 
 // A properties window closed at the end of the run may still wait for its deferred deletion.
 frmmain::~frmmain() { delete m_properties; }
-
-void frmmain::buildChart()
-{
-    setTag(f, 0);
-    for (int n = 1; n <= elements::Count; ++n) {
-        auto *button = new ColourButton(f);
-        button->setText(elements::caption(n));
-        setTag(button, int(elements::category(n)));
-        el[size_t(n - 1)] = button;
-        connect(button, &ColourButton::clicked, this, [this, n] { el_Click(n - 1); });
-    }
-    cmdlanth->setText(QStringLiteral("57  to 71"));
-    cmdact->setText(QStringLiteral("89   to 103"));
-    for (ColourButton *placeholder : {cmdlanth, cmdact})
-        setTag(placeholder, int(elements::Category::Metal));
-    connect(cmdlanth, &ColourButton::clicked, this, &frmmain::cmdlanth_Click);
-    connect(cmdact, &ColourButton::clicked, this, &frmmain::cmdact_Click);
-
-    for (const chart::LegendLabel &row : chart::LegendLabels) {
-        auto *label = new QLabel(QString::fromLatin1(row.caption), Frame2);
-        label->setObjectName(QString::fromLatin1(row.name));
-        label->setAlignment(Qt::AlignCenter);
-        setTag(label, row.category);
-        QLabel **slot = row.category == 1 ? &Label17
-                        : row.category == 2 ? &Label18
-                        : row.category == 3 ? &Label1
-                                             : &Label19;
-        *slot = label;
-    }
-    chartlayout::placeControls(*this, 100);
-}
-
-void frmmain::buildLabels()
-{
-    // A font or a screen the window has taken since the measuring began has them measured again.
-    std::optional<LabelMetrics> remeasured;
-    LabelMetrics *measured = &m_labelMetrics;
-    if (!m_labelMetrics.holdsFor(*this))
-        measured = &remeasured.emplace(*this);
-    for (size_t i = 0; i < chart::ColLabels.size(); ++i) {
-        const chart::ColLabel &row = chart::ColLabels[i];
-        auto *label = new QLabel(QString::fromLatin1(row.caption), f);
-        label->setAlignment(row.centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
-        setTag(label, 0);
-        col[i] = label;
-    }
-    chartlayout::placeLabels(*this, 100, [measured](size_t i) { return measured->size(i); });
-}
 
 void frmmain::buildMenu()
 {
@@ -218,8 +119,6 @@ bool frmmain::Form_Load()
 bool frmmain::Form_Load(StartupFiles &files)
 {
     m_helpFile = ProgramFolder::file(File::Help);
-    hs->setMaximum(chart::TableWidth);
-    vs->setMaximum(chart::TableHeight);
     AttachMenuBitmaps();
 
     const StartupFiles::Outcome prepared = files.wait(m_instance, m_channel);
@@ -262,11 +161,11 @@ bool frmmain::Form_Load(StartupFiles &files)
                         .arg(prepared.damagedElement));
         return false;
     }
-    LoadElementTooltips();
-    // The stored colours over the design ones, in one pass: a stored value that is no colour
-    // leaves its controls in the design colour.
-    paintTagged(ColourSource::StoredOverDesign);
-    el[0]->setFocus();
+    m_chart->LoadElementTooltips();
+    // The first painting: a stored value that is no colour leaves its controls in the design
+    // colour.
+    SetColors();
+    m_chart->el[0]->setFocus();
     m_channel.serve(this, [this] { raiseWindows(); });
     return true;
 }
@@ -292,45 +191,14 @@ void frmmain::raiseWindows()
     }
 }
 
-void frmmain::LoadElementTooltips()
+void frmmain::SetColors()
 {
-    for (int n = 1; n <= elements::Count; ++n) {
-        const QString name = elements::read(n, elements::Name, QString(), 255);
-        el[size_t(n - 1)]->setToolTip(name);
-        el[size_t(n - 1)]->setAccessibleName(chartnames::element(n, name));
-    }
+    m_chart->repaintColours();
+    if (const std::optional<QColor> paper = m_chart->colouring().paper())
+        setBackground(this, *paper);
 }
 
-void frmmain::SetColors() { paintTagged(ColourSource::Stored); }
-
-// Paints every tagged control in the colour of its category code. A stored value that is not a
-// 24-bit colour leaves the control as it was, or in its design colour.
-void frmmain::paintTagged(ColourSource source)
-{
-    // Each code's colour is read once: the same for every control that carries the code.
-    std::array<std::optional<QColor>, 5> colours;
-    for (int code = 0; code < 5; ++code) {
-        std::optional<quint32> value = categorycolours::stored(code);
-        if (!value && source == ColourSource::StoredOverDesign)
-            value = categorycolours::defaultColour(code);
-        if (value)
-            colours[size_t(code)] = fromBgr(*value);
-    }
-    for (QWidget *control : findChildren<QWidget *>()) {
-        bool ok = false;
-        const int code = control->property(TagProperty).toString().toInt(&ok);
-        if (!ok || code < 0 || code > 4 || !colours[size_t(code)])
-            continue;
-        setBackground(control, *colours[size_t(code)]);
-        // The legend's captions, like the buttons' own, stay readable on the category's colour.
-        if (code != 0 && qobject_cast<QLabel *>(control))
-            setForeground(control, readableTextOn(*colours[size_t(code)]));
-    }
-    if (colours[0])
-        setBackground(this, *colours[0]);
-}
-
-ChartZoomer *frmmain::chartZoom() const { return m_zoom; }
+ElementChart *frmmain::chart() const { return m_chart; }
 
 QString frmmain::helpFile() const { return m_helpFile; }
 
@@ -352,7 +220,7 @@ void frmmain::el_Click(int index)
     try {
         // While the calculator is open a click types the element's symbol into its formula.
         if (m_molwt && m_molwt->IsMolWtOpen) {
-            m_molwt->appendSymbol(el[size_t(index)]->text().section(QLatin1Char(' '), -1));
+            m_molwt->appendSymbol(m_chart->el[size_t(index)]->text().section(QLatin1Char(' '), -1));
             return;
         }
         showElement(index + 1);
@@ -402,53 +270,11 @@ void frmmain::mnumolwt_Click()
     m_molwt->activateWindow();
 }
 
-void frmmain::cmdlanth_Click()
-{
-    setForeground(col[chart::LanthanidesLabel], Qt::red);
-    Timer1->start();
-}
-
-void frmmain::cmdact_Click()
-{
-    setForeground(col[chart::ActinidesLabel], Qt::red);
-    Timer1->start();
-}
-
-void frmmain::Timer1_Timer()
-{
-    setForeground(col[chart::LanthanidesLabel], Qt::black);
-    setForeground(col[chart::ActinidesLabel], Qt::black);
-}
-
-// The values are twips of the design: at any zoom they move the chart as they do at 100%.
-void frmmain::hs_Change(int value) { f->move(chartzoom::scrolledTo(value, 0, m_zoom->percent()).x(), f->y()); }
-
-void frmmain::vs_Change(int value) { f->move(f->x(), chartzoom::scrolledTo(0, value, m_zoom->percent()).y()); }
-
+// The window's size decides where the chart's scroll bars go.
 void frmmain::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    applyResizeRule();
-    m_zoom->refit();
-}
-
-// The scroll bars follow the window's outer size. A value the window system would refuse (a
-// negative size while the window is minimised) is skipped, and the others still apply.
-void frmmain::applyResizeRule()
-{
-    const double outerWidth = twips::fromPixels(frameGeometry().width());
-    const double outerHeight = twips::fromPixels(frameGeometry().height());
-    const double vsWidth = twips::fromPixels(vs->width());
-    const double hsHeight = twips::fromPixels(hs->height());
-
-    vs->move(twips::toPixels(outerWidth - 1.45 * vsWidth), 0);
-    const double vsHeight = outerHeight - 3.5 * hsHeight;
-    if (vsHeight >= 0)
-        vs->resize(vs->width(), twips::toPixels(vsHeight));
-    hs->move(0, twips::toPixels(outerHeight - 3.65 * hsHeight));
-    const double hsWidth = outerWidth - 1.5 * vsWidth;
-    if (hsWidth >= 0)
-        hs->resize(twips::toPixels(hsWidth), hs->height());
+    m_chart->applyResizeRule(frameGeometry().size());
 }
 
 void frmmain::mnuColors_Click()

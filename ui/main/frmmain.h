@@ -1,37 +1,26 @@
 #pragma once
 
-#include "elements.h"
 #include "instancechannel.h"
 #include "instancelock.h"
-#include "labelmetrics.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
-#include <array>
-
 class QAction;
-class QLabel;
 class QMenu;
-class QScrollBar;
-class QTimer;
 
 namespace velmora {
 
-class ChartZoomer;
-class ColourButton;
+class ElementChart;
 class frmmolwt;
 class frmprop;
 class StartupFiles;
 
-// The main window: the element chart, its scrolling, the main menu, start-up and shutdown. It
-// owns the current element `elclick` and the single instances of the modeless windows.
+// The main window: the element chart, the main menu, start-up and shutdown. It owns the current
+// element `elclick` and the single instances of the modeless windows.
 class frmmain final : public QMainWindow
 {
     Q_OBJECT
-
-    // First of the members: the measuring runs while the others are built.
-    LabelMetrics m_labelMetrics;
 
 public:
     explicit frmmain(QWidget *parent = nullptr);
@@ -52,32 +41,17 @@ public:
     // The current element: 0 until a command sets it.
     qint16 elclick = 0;
 
-    // Paints the stored category colours onto every tagged control.
+    // Paints the chart's colours anew, the stored category colours by default, and the window's
+    // background with the chart's.
     void SetColors();
-
-    // Makes each element's name the tooltip of its button; a missing name gives no tooltip.
-    void LoadElementTooltips();
 
     // Opens the properties window on element n: an open one is closed first through its normal
     // close, so that its note is kept under the element it showed. When that note cannot be kept
     // and the user keeps editing it, the open window stays and nothing else happens.
     void showElement(int n);
 
-    // The chart and its controls, by their names in the design.
-    QWidget *const f;
-    QScrollBar *const hs;
-    QScrollBar *const vs;
-    std::array<ColourButton *, elements::Count> el{};
-    ColourButton *const cmdlanth;
-    ColourButton *const cmdact;
-    std::array<QLabel *, 45> col{};
-    QWidget *const Frame2;
-    QLabel *Label17 = nullptr; // "Metals"
-    QLabel *Label18 = nullptr; // "Non-Metals"
-    QLabel *Label1 = nullptr;  // "Metalloids"
-    QLabel *Label19 = nullptr; // "Rare Gases"
-    QWidget *const Image1;
-    QTimer *const Timer1;
+    // The chart, the window's client area.
+    ElementChart *chart() const;
 
     // The main menu.
     QMenu *file = nullptr;
@@ -96,9 +70,6 @@ public:
     QAction *mnucont = nullptr;
     QAction *mnuabout = nullptr;
 
-    // The chart's zoom: the keys and the wheel that change it, and the zoom it is drawn at.
-    ChartZoomer *chartZoom() const;
-
     // The application's help file, named at start-up.
     QString helpFile() const;
 
@@ -111,12 +82,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void buildChart();
-    void buildLabels();
     void buildMenu();
-    void applyResizeRule();
-    enum class ColourSource { Stored, StoredOverDesign };
-    void paintTagged(ColourSource source);
     // Closes the properties window through its normal close, so that it keeps its note, before
     // another element is shown or the program ends. False when it stays open: its note could not
     // be written and the user keeps editing it.
@@ -126,11 +92,6 @@ private:
     void raiseWindows();
 
     void el_Click(int index);
-    void cmdlanth_Click();
-    void cmdact_Click();
-    void Timer1_Timer();
-    void hs_Change(int value);
-    void vs_Change(int value);
     void mexit_Click();
     void mnuSlide_Click();
     void mnuColors_Click();
@@ -139,7 +100,7 @@ private:
     void find_Click();
     void mnumolwt_Click();
 
-    ChartZoomer *m_zoom = nullptr;
+    ElementChart *const m_chart;
     InstanceLock m_instance;
     // After the lock: it goes first, while its socket is still this copy's to remove.
     InstanceChannel m_channel;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <array>
 
 // The fixed drawing of the chart around the element buttons, in twips within the table `f`:
@@ -27,6 +29,9 @@ struct ColLabel {
 
 // col(0) to col(44), by index.
 extern const std::array<ColLabel, 45> ColLabels;
+
+// The text label i shows, in the user's language; the same on every thread.
+QString colCaption(size_t i);
 
 struct Line {
     int x1;

@@ -1,11 +1,12 @@
 #include "chartlayout.h"
 
+#include "chartcolouring.h"
 #include "chartpanels.h"
 #include "charttable.h"
 #include "chartzoom.h"
 #include "colourbutton.h"
+#include "elementchart.h"
 #include "elements.h"
-#include "frmmain.h"
 #include "labelmetrics.h"
 
 #include <QLabel>
@@ -13,52 +14,56 @@
 
 namespace velmora::chartlayout {
 
-void placeControls(frmmain &window, int percent)
+void placeControls(ElementChart &elementChart, int percent)
 {
     const auto rect = [percent](int left, int top, int width, int height) {
         return chartzoom::rect(left, top, width, height, percent);
     };
     // At 100% the table takes the window's font as it is, as the design has it.
     if (percent != 100)
-        window.f->setFont(zoomedFont(window.font(), percent));
-    else if (window.f->testAttribute(Qt::WA_SetFont))
-        window.f->setFont(QFont());
-    if (auto *panel = qobject_cast<ZoomedPanel *>(window.f))
+        elementChart.f->setFont(zoomedFont(elementChart.font(), percent));
+    else if (elementChart.f->testAttribute(Qt::WA_SetFont))
+        elementChart.f->setFont(QFont());
+    if (auto *panel = qobject_cast<ZoomedPanel *>(elementChart.f))
         panel->setZoom(percent);
-    window.f->setGeometry(QRect(chartzoom::scrolledTo(window.hs->value(), window.vs->value(), percent),
+    elementChart.f->setGeometry(QRect(chartzoom::scrolledTo(elementChart.hs->value(), elementChart.vs->value(), percent),
                                 rect(0, 0, chart::TableWidth, chart::TableHeight).size()));
 
-    window.Image1->setGeometry(rect(chart::TitleLeft, chart::TitleTop, chart::TitleWidth, chart::TitleHeight));
+    elementChart.Image1->setGeometry(rect(chart::TitleLeft, chart::TitleTop, chart::TitleWidth, chart::TitleHeight));
     for (int n = 1; n <= elements::Count; ++n) {
         const QPoint at = elements::buttonPosition(n);
-        window.el[size_t(n - 1)]->setGeometry(rect(at.x(), at.y(), elements::ButtonWidth, elements::ButtonHeight));
+        elementChart.el[size_t(n - 1)]->setGeometry(rect(at.x(), at.y(), elements::ButtonWidth, elements::ButtonHeight));
     }
-    window.cmdlanth->setGeometry(rect(chart::LanthanideLeft, chart::LanthanideTop, elements::ButtonWidth,
+    elementChart.cmdlanth->setGeometry(rect(chart::LanthanideLeft, chart::LanthanideTop, elements::ButtonWidth,
                                       elements::ButtonHeight));
-    window.cmdact->setGeometry(rect(chart::ActinideLeft, chart::ActinideTop, elements::ButtonWidth,
+    elementChart.cmdact->setGeometry(rect(chart::ActinideLeft, chart::ActinideTop, elements::ButtonWidth,
                                     elements::ButtonHeight));
-    for (ColourButton *button : window.el)
+    for (ColourButton *button : elementChart.el)
         button->setZoom(percent);
-    window.cmdlanth->setZoom(percent);
-    window.cmdact->setZoom(percent);
+    elementChart.cmdlanth->setZoom(percent);
+    elementChart.cmdact->setZoom(percent);
 
-    if (auto *legend = qobject_cast<ZoomedPanel *>(window.Frame2))
+    if (auto *legend = qobject_cast<ZoomedPanel *>(elementChart.Frame2))
         legend->setZoom(percent);
-    window.Frame2->setGeometry(rect(chart::LegendLeft, chart::LegendTop, chart::LegendWidth, chart::LegendHeight));
-    for (const chart::LegendLabel &row : chart::LegendLabels) {
-        if (auto *label = window.Frame2->findChild<QLabel *>(QLatin1StringView(row.name)))
-            label->setGeometry(rect(row.left, row.top, chart::LegendLabelWidth, chart::LegendLabelHeight));
-    }
+    elementChart.Frame2->setGeometry(rect(chart::LegendLeft, chart::LegendTop, chart::LegendWidth, chart::LegendHeight));
+    placeLegend(elementChart, percent);
 }
 
-void placeLabels(frmmain &window, int percent, const std::function<QSize(size_t)> &textBox)
+void placeLegend(ElementChart &elementChart, int percent)
+{
+    LegendContent &legend = elementChart.colouring().legend();
+    legend.setGeometry(elementChart.Frame2->rect());
+    legend.place(percent);
+}
+
+void placeLabels(ElementChart &elementChart, int percent, const std::function<QSize(size_t)> &textBox)
 {
     for (size_t i = 0; i < chart::ColLabels.size(); ++i) {
-        QLabel *label = window.col[i];
+        QLabel *label = elementChart.col[i];
         if (!label)
             continue;
         const chart::ColLabel &row = chart::ColLabels[i];
-        label->setFont(labelFont(window.font(), row.style, percent));
+        label->setFont(labelFont(elementChart.font(), row.style, percent));
         const QSize text = textBox(i);
         const QPoint at = chartzoom::point(row.left, row.top, percent);
         const int designed = chartzoom::toPixels(row.width, percent);

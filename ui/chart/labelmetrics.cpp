@@ -77,7 +77,7 @@ void LabelMetrics::measure()
     device.setDotsPerMeterY(dotsPerMetre);
     for (size_t i = 0; i < chart::ColLabels.size(); ++i) {
         const chart::ColLabel &row = chart::ColLabels[i];
-        m_sizes[i] = textBox(QFontMetrics(labelFont(base, row.style), &device), QString::fromLatin1(row.caption));
+        m_sizes[i] = textBox(QFontMetrics(labelFont(base, row.style), &device), chart::colCaption(i));
     }
 }
 

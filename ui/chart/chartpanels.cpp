@@ -48,7 +48,7 @@ void LegendFrame::paintEvent(QPaintEvent *)
     p.setPen(QPen(fromBgr(chart::LegendCaptionColour), stroke));
     // The border runs through the middle of the caption's line, inside the frame's edge.
     p.drawRect(QRect(stroke, captionMid, width() - 3 * stroke, height() - captionMid - 2 * stroke));
-    const QString caption = QStringLiteral("Legend");
+    const QString caption = tr("Legend");
     const QRect text(atZoom(8, zoom()), 0, fm.horizontalAdvance(caption) + atZoom(6, zoom()), fm.height());
     p.fillRect(text, fromBgr(chart::LegendBackground));
     p.drawText(text, Qt::AlignCenter, caption);

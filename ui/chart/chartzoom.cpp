@@ -52,4 +52,14 @@ QPoint scrolledTo(int horizontal, int vertical, int percent)
     return {-toPixels(horizontal, percent), -toPixels(vertical, percent)};
 }
 
+// Counted in the table's pixels as drawn, so that a table that shows whole at the zoom gets no
+// range at all; rounded up, so that the far edge can always be reached.
+int scrollRange(int tableTwips, int shownPixels, int percent)
+{
+    const int hidden = toPixels(tableTwips, percent) - shownPixels;
+    return hidden > 0 ? int(std::ceil(toTwips(hidden, percent))) : 0;
+}
+
+int valueKeeping(double twips, int screen, int percent) { return int(std::lround(twips - toTwips(screen, percent))); }
+
 } // namespace velmora::chartzoom

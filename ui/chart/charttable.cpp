@@ -1,5 +1,7 @@
 #include "charttable.h"
 
+#include <QCoreApplication>
+
 namespace velmora::chart {
 namespace {
 // Left edge of group g's column.
@@ -20,7 +22,7 @@ const std::array<ColLabel, 45> ColLabels = {{
     {"5", 120, period(5), 0, H, false},                     // 4
     {"6", 120, period(6), 0, H, false},                     // 5
     {"7", 120, period(7), 0, H, false},                     // 6
-    {"Transition elements", 3840, 1560, 1800, I, true},     // 7
+    {QT_TRANSLATE_NOOP("velmora::chart", "Transition elements"), 3840, 1560, 1800, I, true},     // 7
     {"IIIB", column(3), 1920, 600, H, true},                // 8
     {"IVB", column(4), 1920, 600, H, true},                 // 9
     {"VB", column(5), 1920, 600, H, true},                  // 10
@@ -32,10 +34,10 @@ const std::array<ColLabel, 45> ColLabels = {{
     {"I A", column(1), 600, 600, H, true},                  // 16
     {"s1", column(1), 960, 600, P, true},                   // 17
     {"II A", column(2), 600, 600, H, true},                 // 18
-    {"Inner Transition Elements", 5040, 4680, 2400, I, true}, // 19
+    {QT_TRANSLATE_NOOP("velmora::chart", "Inner Transition Elements"), 5040, 4680, 2400, I, true}, // 19
     {"VIIB", column(7), 1920, 600, H, true},                // 20
-    {"Lanthanides", 705, 5160, 0, H, false},                // 21
-    {"Actinides", 1080, 5640, 0, H, false},                 // 22
+    {QT_TRANSLATE_NOOP("velmora::chart", "Lanthanides"), 705, 5160, 0, H, false},                // 21
+    {QT_TRANSLATE_NOOP("velmora::chart", "Actinides"), 1080, 5640, 0, H, false},                 // 22
     {"0", column(18), 600, 600, H, true},                   // 23
     {"<----VIII---->", column(8) + 112, 1920, 1575, H, true}, // 24
     {"s2 p6", column(18), 960, 600, P, true},               // 25
@@ -76,10 +78,17 @@ const std::array<Line, 12> ArrowLines = {{
 }};
 
 const std::array<LegendLabel, 4> LegendLabels = {{
-    {"Label17", "Metals", 120, 240, 1},
-    {"Label1", "Metalloids", 1320, 240, 3},
-    {"Label18", "Non-Metals", 120, 600, 2},
-    {"Label19", "Rare Gases", 1320, 600, 4},
+    {"Label17", QT_TRANSLATE_NOOP("velmora::CategoryLegend", "Metals"), 120, 240, 1},
+    {"Label1", QT_TRANSLATE_NOOP("velmora::CategoryLegend", "Metalloids"), 1320, 240, 3},
+    {"Label18", QT_TRANSLATE_NOOP("velmora::CategoryLegend", "Non-Metals"), 120, 600, 2},
+    {"Label19", QT_TRANSLATE_NOOP("velmora::CategoryLegend", "Rare Gases"), 1320, 600, 4},
 }};
+
+// The notation (group numerals, shell configurations) reads the same in every language: only the
+// names of the blocks and rows are marked for the translators.
+QString colCaption(size_t i)
+{
+    return QCoreApplication::translate("velmora::chart", ColLabels.at(i).caption);
+}
 
 } // namespace velmora::chart

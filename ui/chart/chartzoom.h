@@ -35,4 +35,13 @@ int stepOut(int percent);
 // Where the table's top left corner stands for the scroll bars' values (design twips) at the zoom.
 QPoint scrolledTo(int horizontal, int vertical, int percent);
 
+// A scroll bar's maximum, in twips of the design: how far the table of tableTwips must move at
+// the zoom to show its far edge within shownPixels; 0 where it fits, so that scrolling never
+// moves a table that fits, nor a part of one that does not fit, out of view.
+int scrollRange(int tableTwips, int shownPixels, int percent);
+
+// The scroll value (twips of the design) at which the point `twips` of the table, along one side,
+// stands `screen` pixels from the view's edge at the zoom.
+int valueKeeping(double twips, int screen, int percent);
+
 } // namespace velmora::chartzoom

@@ -9,21 +9,20 @@ class QWidget;
 
 namespace velmora {
 
-class ChartZoomer;
-class frmmain;
+class ElementChart;
 
 // Keyboard use of the chart. The arrow keys move the focus between the buttons by their place in
 // the chart (the two placeholders included): Left and Right along the row, Up and Down to the
 // same column of the nearest row that has one there, else to the nearest button of the next row.
 // Home and End go to the first and the last element, Enter and Return press like Space. Tab runs
 // through the buttons row by row, and the table scrolls to keep the focused button in view, at
-// any zoom.
+// any zoom; a key that leads to the button already focused brings it back into view.
 class ChartKeyboard final : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit ChartKeyboard(frmmain &window);
+    explicit ChartKeyboard(ElementChart &elementChart);
     Q_DISABLE_COPY_MOVE(ChartKeyboard)
 
 protected:
@@ -46,10 +45,7 @@ private:
     QList<Place> m_places; // in reading order
     QAbstractButton *m_first;
     QAbstractButton *m_last;
-    QWidget *m_viewport;
-    QScrollBar *m_hs;
-    QScrollBar *m_vs;
-    const ChartZoomer *m_zoom;
+    const ElementChart &m_chart;
 };
 
 } // namespace velmora

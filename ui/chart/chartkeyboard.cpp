@@ -1,9 +1,8 @@
 #include "chartkeyboard.h"
 
 #include "chartzoom.h"
-#include "chartzoomer.h"
 #include "colourbutton.h"
-#include "frmmain.h"
+#include "elementchart.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -19,17 +18,14 @@ constexpr QSize Pitch(600, 480);
 
 } // namespace
 
-ChartKeyboard::ChartKeyboard(frmmain &window)
-    : QObject(&window)
-    , m_first(window.el.front())
-    , m_last(window.el.back())
-    , m_viewport(window.f->parentWidget())
-    , m_hs(window.hs)
-    , m_vs(window.vs)
-    , m_zoom(window.chartZoom())
+ChartKeyboard::ChartKeyboard(ElementChart &elementChart)
+    : QObject(&elementChart)
+    , m_first(elementChart.el.front())
+    , m_last(elementChart.el.back())
+    , m_chart(elementChart)
 {
-    QList<QAbstractButton *> buttons(window.el.begin(), window.el.end());
-    buttons << window.cmdlanth << window.cmdact;
+    QList<QAbstractButton *> buttons(elementChart.el.begin(), elementChart.el.end());
+    buttons << elementChart.cmdlanth << elementChart.cmdact;
 
     // The places follow from the buttons' positions: the distinct lefts are the columns, the
     // distinct tops the rows, so the lanthanide and actinide rows come right after period 7.
@@ -143,9 +139,14 @@ bool ChartKeyboard::eventFilter(QObject *watched, QEvent *event)
     case Qt::Key_Down:
     case Qt::Key_Home:
     case Qt::Key_End:
-        // At the edge of the chart the focus stays where it is.
-        if (QAbstractButton *to = target(button, key->key()))
-            to->setFocus(Qt::OtherFocusReason);
+        // At the edge of the chart the focus stays where it is. Home on the first element (End on
+        // the last) shows it again wherever the chart was scrolled.
+        if (QAbstractButton *to = target(button, key->key())) {
+            if (to == button)
+                scrollIntoView(button);
+            else
+                to->setFocus(Qt::OtherFocusReason);
+        }
         return true;
     default:
         return false;
@@ -158,13 +159,12 @@ bool ChartKeyboard::eventFilter(QObject *watched, QEvent *event)
 // headings are.
 void ChartKeyboard::scrollIntoView(const QWidget *button) const
 {
-    const int shownWidth = qMin(m_viewport->width(), m_vs->isVisible() ? m_vs->x() : m_viewport->width());
-    const int shownHeight = qMin(m_viewport->height(), m_hs->isVisible() ? m_hs->y() : m_viewport->height());
-    if (shownWidth <= 0 || shownHeight <= 0)
+    const QSize shown = m_chart.shownSize();
+    if (shown.isEmpty())
         return;
     // In twips of the design within the table, like the scroll bars' values.
     const QRect cell = button->geometry();
-    const int percent = m_zoom->percent();
+    const int percent = m_chart.zoom();
     const auto place = [percent](QScrollBar *bar, int start, int length, int shown, int margin) {
         const auto twips = [percent](int pixels) { return qRound(chartzoom::toTwips(pixels, percent)); };
         const int end = twips(start + length);
@@ -181,8 +181,8 @@ void ChartKeyboard::scrollIntoView(const QWidget *button) const
         if (value != bar->value())
             bar->setValue(value);
     };
-    place(m_hs, cell.x(), cell.width(), shownWidth, Pitch.width());
-    place(m_vs, cell.y(), cell.height(), shownHeight, Pitch.height());
+    place(m_chart.hs, cell.x(), cell.width(), shown.width(), Pitch.width());
+    place(m_chart.vs, cell.y(), cell.height(), shown.height(), Pitch.height());
 }
 
 } // namespace velmora

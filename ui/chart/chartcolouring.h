@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+namespace velmora {
+
+// How one button of the chart shows.
+struct ButtonLook {
+    // Its face. std::nullopt leaves the button as it is: what it was to show is no colour.
+    std::optional<QColor> background;
+    // Its caption. An invalid colour gives black or white, whichever reads better on the face.
+    QColor caption;
+    // A line under the element's name in its tooltip; empty adds none.
+    QString tooltip;
+    // What a screen reader says after the element's name and number, so that what the colour
+    // shows is never colour alone.
+    QString description;
+};
+
+// What the legend frame shows inside its border. The chart gives it the frame's size and font at
+// each zoom; the content places what it holds.
+class LegendContent : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+    // Places what the content holds at the zoom, in per cent, within the frame.
+    virtual void place(int percent) = 0;
+};
+
+// What the chart's colours stand for. The chart asks it for every element's look, the placeholders'
+// look, the background of the table and its labels, and what its legend frame shows; it never
+// decides a colour itself. The category colours are one colouring; a trend of a property is
+// another.
+class ChartColouring : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // Reads anew what the colours come from and brings the legend up to date. The chart calls it
+    // before it asks for the looks below.
+    virtual void refresh() = 0;
+
+    // The background of the table, its labels and the window around it; std::nullopt leaves
+    // them as they are.
+    virtual std::optional<QColor> paper() const = 0;
+
+    // Element n, 1 to elements::Count.
+    virtual ButtonLook element(int n) const = 0;
+
+    // The two placeholder buttons' face and caption; they keep the texts they have.
+    virtual ButtonLook placeholder() const = 0;
+
+    // What the legend frame shows, for as long as the colouring lives.
+    virtual LegendContent &legend() = 0;
+
+Q_SIGNALS:
+    // The colours changed on the colouring's own account (a value chosen in its legend): the
+    // chart paints them.
+    void changed();
+};
+
+} // namespace velmora
