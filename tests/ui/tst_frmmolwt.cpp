@@ -78,6 +78,22 @@ QString tenLongNames()
     return tokens.join(QLatin1Char(' '));
 }
 
+// Every control shown lies inside the window, clear of every other.
+void checkClear(const frmmolwt &c, const QString &context)
+{
+    QList<QWidget *> shown;
+    for (QWidget *w : c.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (w->isVisible())
+            shown.append(w);
+    }
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QString what = context + QLatin1Char(' ') + QString::fromLatin1(shown[i]->metaObject()->className());
+        QVERIFY2(c.rect().contains(shown[i]->geometry()), qPrintable(what));
+        for (qsizetype j = i + 1; j < shown.size(); ++j)
+            QVERIFY2(!shown[i]->geometry().intersects(shown[j]->geometry()), qPrintable(what));
+    }
+}
+
 } // namespace
 
 class TestFrmMolWt : public QObject
@@ -276,17 +292,9 @@ private Q_SLOTS:
         c.cmdcalculate->click();
         QCoreApplication::removeTranslator(&translator);
 
-        QList<QWidget *> shown;
-        for (QWidget *w : c.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (w->isVisible())
-                shown.append(w);
-        }
-        for (qsizetype i = 0; i < shown.size(); ++i) {
-            const QString name = QString::fromLatin1(shown[i]->metaObject()->className()) + QLatin1Char(' ') + shown[i]->objectName();
-            QVERIFY2(c.rect().contains(shown[i]->geometry()), qPrintable(name));
-            for (qsizetype j = i + 1; j < shown.size(); ++j)
-                QVERIFY2(!shown[i]->geometry().intersects(shown[j]->geometry()), qPrintable(name));
-        }
+        checkClear(c, formula.left(40));
+        if (QTest::currentTestFailed())
+            return;
         const QRegularExpression more(QStringLiteral("\u2026 \\((\\d+) more\\)"));
         for (QLabel *line : {c.lblReadAs, c.lblCaseNotes, c.lblNotRecognised}) {
             if (!line->isVisible())
@@ -338,16 +346,9 @@ private Q_SLOTS:
         for (const QString &formula : std::as_const(formulas)) {
             c.Text1->setText(formula);
             c.cmdcalculate->click();
-            QList<QWidget *> shown;
-            for (QWidget *w : c.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-                if (w->isVisible())
-                    shown.append(w);
-            }
-            for (qsizetype i = 0; i < shown.size(); ++i) {
-                QVERIFY2(c.rect().contains(shown[i]->geometry()), qPrintable(formula));
-                for (qsizetype j = i + 1; j < shown.size(); ++j)
-                    QVERIFY2(!shown[i]->geometry().intersects(shown[j]->geometry()), qPrintable(formula));
-            }
+            checkClear(c, formula);
+            if (QTest::currentTestFailed())
+                return;
         }
     }
 
