@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <optional>
@@ -168,6 +169,10 @@ private:
         m_items.clear();
         m_multipliers.clear();
         m_opens.clear();
+        // A long formula makes long lists: made once at their size, they are not copied as they grow.
+        m_items.reserve(std::count_if(m_text.begin(), m_text.end(), [](QChar c) {
+            return isUpper(c) || c == QLatin1Char('(') || c == QLatin1Char(')');
+        }));
         int elementsInSegment = 0;
         qsizetype segmentStart = 0;
         qsizetype lastSeparator = -1;
@@ -267,8 +272,13 @@ private:
                 break;
             }
         }
-        for (const Decimal &multiplier : std::as_const(m_multipliers))
-            segments.append({multiplier, {}});
+        QList<qsizetype> sizes(m_multipliers.size(), 0);
+        for (const Item &item : std::as_const(m_items))
+            sizes[item.segment] += item.kind == Item::Kind::Element ? 1 : 0;
+        for (qsizetype s = 0; s < m_multipliers.size(); ++s) {
+            segments.append({m_multipliers[s], {}});
+            segments.last().terms.reserve(sizes[s]);
+        }
         for (const Item &item : std::as_const(m_items)) {
             if (item.kind == Item::Kind::Element)
                 segments[item.segment].terms.append({item.section, item.count, item.position});

@@ -3,6 +3,7 @@
 #include "numbers.h"
 
 #include <array>
+#include <cstdint>
 
 namespace velmora {
 namespace {
@@ -28,9 +29,13 @@ const Int128 Limit = powersOfTen[MostDigits];
 
 bool fits(Int128 m) { return m < Limit && m > -Limit; }
 
+bool fitsInt64(Int128 m) { return m >= INT64_MIN && m <= INT64_MAX; }
+
 // m * 10^n, or std::nullopt past the limit.
 std::optional<Int128> scaledUp(Int128 m, int n)
 {
+    if (n == 0)
+        return m;
     if (n > MostDigits)
         return m == 0 ? std::optional<Int128>(0) : std::nullopt;
     Int128 out = 0;
@@ -189,7 +194,13 @@ Decimal operator*(const Decimal &a, const Decimal &b)
 {
     if (a.m_exact && b.m_exact && a.m_decimals + b.m_decimals <= MostDecimals) {
         Int128 product = 0;
-        if (!__builtin_mul_overflow(a.m_mantissa, b.m_mantissa, &product) && fits(product)) {
+        // The usual counts and weights are small: a 64-bit product costs a fraction of a 128-bit one.
+        qint64 small = 0;
+        const bool done = fitsInt64(a.m_mantissa) && fitsInt64(b.m_mantissa)
+                          && !__builtin_mul_overflow(qint64(a.m_mantissa), qint64(b.m_mantissa), &small);
+        if (done)
+            product = small;
+        if (done || (!__builtin_mul_overflow(a.m_mantissa, b.m_mantissa, &product) && fits(product))) {
             Decimal d;
             d.m_mantissa = product;
             d.m_decimals = a.m_decimals + b.m_decimals;

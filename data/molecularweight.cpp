@@ -42,6 +42,7 @@ QList<Segment> segmentsOf(const CompactReading &reading, const QStringList &symb
     QList<Segment> segments;
     for (const CompactSegment &s : reading.segments) {
         Segment segment{s.multiplier, {}, segments.isEmpty()};
+        segment.terms.reserve(s.terms.size());
         for (const CompactTerm &t : s.terms)
             segment.terms.append({t.section, symbols[t.section], t.count, Decimal()});
         segments.append(segment);
@@ -81,10 +82,12 @@ TokenWeight addCompactWeight(TokenWeight result, const QString &token, const QSt
             }
             term.weight = *weight;
             sum = sum + segment.multiplier * term.count * term.weight;
-            if (beyondRange(sum))
-                return failed(std::move(result), Failure::Kind::TotalTooLarge, token);
         }
     }
+    // Each count lies within range, so each product and the sum are finite: the range of the
+    // total is checked once, for the token as a whole.
+    if (beyondRange(sum))
+        return failed(std::move(result), Failure::Kind::TotalTooLarge, token);
     total = sum;
     result.status = TokenWeight::Status::Weighed;
     result.segments = std::move(segments);
