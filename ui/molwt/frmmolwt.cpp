@@ -384,7 +384,9 @@ int frmmolwt::placeTop(int width)
             continue;
         }
         label->setText(fitted(*lines, label->fontMetrics(), lineWidth));
-        label->setToolTip(QStringLiteral("<p>") + wholeList(*lines, LongestTooltip, LongestTooltipToken).toHtmlEscaped()
+        label->setToolTip(QStringLiteral("<p>")
+                          + wholeList(*lines, LongestTooltip, LongestTooltipToken).toHtmlEscaped()
+                                .replace(QLatin1Char('\n'), QStringLiteral("<br>"))
                           + QStringLiteral("</p>"));
         label->setAccessibleDescription(wholeList(*lines, LongestDescription, LongestDescription));
         const int height = label->heightForWidth(lineWidth);
