@@ -2,8 +2,9 @@
 // one-letter tokens, each beside the same number of bare stat() calls of the data file: what
 // checking the file at every read would cost (a weighing checks it once). Then formulas written
 // without blanks: one token ("C6H12O6", "Al2(SO4)3": 113 symbol reads and one weight read an
-// element), a token that reads neither way, and 32,767 characters as one token and as tokens of
-// water.
+// element), a token that reads neither way, tokens read twice (a symbol in another case, a full
+// stop that turns out a decimal point) or with a hydrate dot, and 32,767 characters as one token
+// and as tokens of water.
 #include "elements.h"
 #include "molecularweight.h"
 #include "programfolder.h"
@@ -62,7 +63,7 @@ void oneToken(benchmark::State &state, const QString &text)
     const molwt::Reader read = molwt::elementData();
     for (auto _ : state) {
         QString token = text;
-        float total = 0;
+        Decimal total;
         benchmark::DoNotOptimize(molwt::AddTokenWeight(token, total, read));
     }
 }
@@ -106,6 +107,18 @@ BENCHMARK(TokenWithBrackets)->Unit(benchmark::kMicrosecond);
 
 void TokenNotRecognised(benchmark::State &state) { oneToken(state, QStringLiteral("Xx")); }
 BENCHMARK(TokenNotRecognised)->Unit(benchmark::kMicrosecond);
+
+// A symbol matched in another case that also reads without blanks: the token is read twice.
+void TokenReadInAnotherCase(benchmark::State &state) { oneToken(state, QStringLiteral("CO2")); }
+BENCHMARK(TokenReadInAnotherCase)->Unit(benchmark::kMicrosecond);
+
+// A hydrate written with a full stop: read once taking it for the hydrate dot.
+void TokenWithHydrateDot(benchmark::State &state) { oneToken(state, QStringLiteral("CuSO4.5H2O")); }
+BENCHMARK(TokenWithHydrateDot)->Unit(benchmark::kMicrosecond);
+
+// A full stop that is a decimal point after all: read twice.
+void TokenWithDecimals(benchmark::State &state) { oneToken(state, QStringLiteral("LaNi4.5Al0.5")); }
+BENCHMARK(TokenWithDecimals)->Unit(benchmark::kMicrosecond);
 
 // One token of 32,767 characters: "C6H12O6" over and over.
 void LongFormulaWithoutBlanks(benchmark::State &state) { longFormula(state, QStringLiteral("C6H12O6")); }

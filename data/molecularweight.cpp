@@ -1,144 +1,233 @@
 #include "molecularweight.h"
 
-#include "compactformula.h"
 #include "elements.h"
 #include "numbers.h"
 #include "profile.h"
 
 #include <QSet>
 
+#include <cfloat>
 #include <cmath>
-#include <limits>
 
 namespace velmora::molwt {
 namespace {
 
 constexpr int LastSection = elements::Count;
+constexpr int ShownDigits = 7;
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool beyondRange(const Decimal &d) { return std::fabs(d.toDouble()) > largestWeighed(); }
 
-// A token as a message quotes it: a pasted formula can make one thousands of characters long.
-QString quoted(const QString &token)
+TokenWeight failed(TokenWeight result, Failure::Kind kind, const QString &token)
 {
-    constexpr qsizetype Longest = 40;
-    if (token.size() <= Longest)
-        return QLatin1Char('"') + token + QLatin1Char('"');
-    return QLatin1Char('"') + token.left(Longest) + QStringLiteral("...\"");
+    result.status = TokenWeight::Status::Failed;
+    result.failure.kind = kind;
+    result.failure.token = token;
+    return result;
 }
 
-QString countOverflow(const QString &token)
+TokenWeight unreadableWeight(TokenWeight result, const QString &token, int element,
+                             const QString &symbol, const QString &weightText)
 {
-    return QStringLiteral("Overflow: the count in %1 lies beyond the range of a single-precision "
-                          "number.").arg(quoted(token));
+    result = failed(std::move(result), Failure::Kind::WeightUnreadable, token);
+    result.failure.element = element;
+    result.failure.symbol = symbol;
+    result.failure.weightText = weightText;
+    return result;
 }
 
-QString notANumber(const QString &token, int section, const QString &weightText)
+// A reading without blanks as terms with the symbols it was read with; nothing weighed.
+QList<Segment> segmentsOf(const CompactReading &reading, const QStringList &symbols)
 {
-    return QStringLiteral("Type mismatch: the atomic weight of %1 in section %2 of the element "
-                          "data is \"%3\", which is not a number.")
-        .arg(quoted(token), QString::number(section), weightText);
-}
-
-QString totalOverflow(const QString &token)
-{
-    return QStringLiteral("Overflow: the weight of %1 takes the total beyond the range of a "
-                          "single-precision number.").arg(quoted(token));
-}
-
-TokenWeight failed(QString description)
-{
-    return {TokenWeight::Status::Failed, std::move(description)};
+    QList<Segment> segments;
+    for (const CompactSegment &s : reading.segments) {
+        Segment segment{s.multiplier, {}, segments.isEmpty()};
+        segment.terms.reserve(s.terms.size());
+        for (const CompactTerm &t : s.terms)
+            segment.terms.append({t.section, symbols[t.section], t.count, Decimal()});
+        segments.append(segment);
+    }
+    return segments;
 }
 
 // The token read as a formula without blanks. It adds all of its weight or, when anything fails,
 // nothing: a part of a formula weighed is no weight the user asked for.
-TokenWeight addCompactWeight(const QString &token, const QStringList &symbols, float &total,
-                             const Reader &read)
+TokenWeight addCompactWeight(TokenWeight result, const QString &token, const QStringList &symbols,
+                             Decimal &total, const Reader &read)
 {
     const CompactReading reading = readCompactFormula(token, symbols);
     switch (reading.status) {
     case CompactReading::Status::Read:
         break;
     case CompactReading::Status::NotRecognised:
-        return {TokenWeight::Status::NotRecognised, {}};
+        result.status = TokenWeight::Status::NotRecognised;
+        result.unrecognised = {token, reading.fault, reading.position, reading.length, {}};
+        return result;
     case CompactReading::Status::CountOverflow:
-        return failed(countOverflow(token));
+        return failed(std::move(result), Failure::Kind::CountTooLarge, token);
     }
 
-    // Each element's weight is read once for the token; NaN marks one not read yet.
-    QList<double> weights(symbols.size(), std::numeric_limits<double>::quiet_NaN());
-    float sum = total;
-    for (const CompactTerm &term : reading.terms) {
-        double &weight = weights[term.section];
-        if (std::isnan(weight)) {
-            const QString weightText = read(term.section, elements::AtomicWeight);
-            const std::optional<double> parsed = numbers::parse(weightText);
-            if (!parsed)
-                return failed(notANumber(token, term.section, weightText));
-            weight = *parsed;
+    // Each element's weight is read once for the token.
+    QList<std::optional<Decimal>> weights(symbols.size());
+    QList<Segment> segments = segmentsOf(reading, symbols);
+    Decimal sum = total;
+    for (Segment &segment : segments) {
+        for (Term &term : segment.terms) {
+            std::optional<Decimal> &weight = weights[term.element];
+            if (!weight) {
+                const QString weightText = read(term.element, elements::AtomicWeight);
+                weight = Decimal::parse(weightText);
+                if (!weight)
+                    return unreadableWeight(std::move(result), token, term.element, term.symbol, weightText);
+            }
+            term.weight = *weight;
+            sum = sum + segment.multiplier * term.count * term.weight;
         }
-        const std::optional<float> next = numbers::toSingle(double(term.count) * weight + double(sum));
-        if (!next)
-            return failed(totalOverflow(token));
-        sum = *next;
     }
+    // Each count lies within range, so each product and the sum are finite: the range of the
+    // total is checked once, for the token as a whole.
+    if (beyondRange(sum))
+        return failed(std::move(result), Failure::Kind::TotalTooLarge, token);
     total = sum;
-    return {TokenWeight::Status::Weighed, {}};
+    result.status = TokenWeight::Status::Weighed;
+    result.segments = std::move(segments);
+    return result;
 }
 
 } // namespace
 
 Reader elementData()
 {
-    return [](int section, int key) {
-        return elements::read(section, key, QStringLiteral("ERROR"), 255);
-    };
+    return [](int section, int key) { return elements::read(section, key, missingValue(), 255); };
 }
 
-TokenWeight AddTokenWeight(QString &token, float &total, const Reader &read)
+QString missingValue() { return QStringLiteral("ERROR"); }
+
+QString elementName(const Reader &read, int element)
+{
+    const QString name = read(element, elements::Name);
+    return name == missingValue() ? QString() : name;
+}
+
+double largestWeighed() { return double(FLT_MAX); }
+
+QStringList formulaWords(const QList<Segment> &segments)
+{
+    const Decimal one = Decimal::whole(1);
+    QStringList words;
+    for (const Segment &segment : segments) {
+        QString prefix;
+        if (!segment.startsToken)
+            prefix = QStringLiteral("\u00B7 ");
+        if (!(segment.multiplier == one))
+            prefix += segment.multiplier.toString() + QLatin1Char(' ');
+        for (const Term &term : segment.terms) {
+            QString word = std::exchange(prefix, QString()) + term.symbol;
+            if (!(term.count == one))
+                word += term.count.toString();
+            words.append(word);
+        }
+    }
+    return words;
+}
+
+QString formulaText(const QList<Segment> &segments)
+{
+    return formulaWords(segments).join(QLatin1Char(' '));
+}
+
+QString formatWeight(const Decimal &weight, const QLocale &locale)
+{
+    const auto general = [&] {
+        return numbers::formatGeneral(weight.toDouble(), ShownDigits)
+            .replace(QLatin1Char('.'), locale.decimalPoint());
+    };
+    if (weight.isZero())
+        return locale.toString(0);
+    const double magnitude = std::fabs(weight.toDouble());
+    if (!weight.isExact() || magnitude >= 1e7 || magnitude < 1e-4)
+        return general();
+    // Digits before the point; 0 or less below 1, where the zeros after the point do not count.
+    int before = int(std::floor(std::log10(magnitude))) + 1;
+    for (;;) {
+        const int decimals = qMin(weight.decimals(), ShownDigits - before);
+        const Decimal shown = weight.rounded(decimals);
+        const double value = std::fabs(shown.toDouble());
+        if (value >= 1e7)
+            return general();
+        // Rounding up can carry into one more digit: 99.999996 is 100.0000, one digit too many.
+        const int now = int(std::floor(std::log10(value))) + 1;
+        if (now <= before)
+            return locale.toString(shown.toDouble(), 'f', decimals);
+        before = now;
+    }
+}
+
+TokenWeight AddTokenWeight(QString &token, Decimal &total, const Reader &read)
 {
     // A token reads every symbol of the element data: the file is checked on disk once for them.
     const profile::ReadBatch batch;
     const QString original = token;
     token.clear();
+    TokenWeight result;
     QString symbol = original;
-    float count = 1.0f;
+    Decimal count = Decimal::whole(1);
     for (qsizetype i = 0; i < symbol.size(); ++i) {
         if (!isDigit(symbol[i]))
             continue;
-        const std::optional<double> rest = numbers::parse(QStringView(symbol).sliced(i));
+        const std::optional<Decimal> rest = Decimal::parse(QStringView(symbol).sliced(i));
         if (!rest)
             continue;
-        const std::optional<float> single = numbers::toSingle(*rest);
-        if (!single)
-            return failed(countOverflow(original));
-        count = *single;
+        if (beyondRange(*rest))
+            return failed(std::move(result), Failure::Kind::CountTooLarge, original);
+        count = *rest;
         symbol.truncate(i);
         break;
     }
 
-    bool matched = false;
+    const QString missing = missingValue();
+    Segment matched;
+    bool exactCase = false;
+    bool anySymbol = false;
     QStringList symbols;
     symbols.reserve(LastSection + 1);
     for (int section = 0; section <= LastSection; ++section) {
         symbols.append(read(section, elements::Symbol));
-        if (symbols.constLast().compare(symbol, Qt::CaseInsensitive) != 0)
+        const QString &candidate = symbols.constLast();
+        if (section == 0 || candidate.isEmpty() || candidate == missing)
             continue;
-        matched = true;
+        anySymbol = true;
+        if (candidate.compare(symbol, Qt::CaseInsensitive) != 0)
+            continue;
         const QString weightText = read(section, elements::AtomicWeight);
-        const std::optional<double> weight = numbers::parse(weightText);
-        if (!weight)
-            return failed(notANumber(original, section, weightText));
-        const std::optional<float> sum = numbers::toSingle(double(count) * *weight + double(total));
-        if (!sum)
-            return failed(totalOverflow(original));
-        total = *sum;
+        const std::optional<Decimal> weight = Decimal::parse(weightText);
+        if (!weight) {
+            result.segments = {matched};
+            return unreadableWeight(std::move(result), original, section, candidate, weightText);
+        }
+        const Decimal sum = total + count * *weight;
+        if (beyondRange(sum)) {
+            result.segments = {matched};
+            return failed(std::move(result), Failure::Kind::TotalTooLarge, original);
+        }
+        total = sum;
+        matched.terms.append({section, candidate, count, *weight});
+        exactCase = exactCase || candidate == symbol;
     }
-    if (matched)
-        return {TokenWeight::Status::Weighed, {}};
+    result.noSymbols = !anySymbol;
+    if (!matched.terms.isEmpty()) {
+        result.status = TokenWeight::Status::Weighed;
+        result.segments = {matched};
+        if (!exactCase) {
+            const CompactReading otherwise = readCompactFormula(original, symbols);
+            if (otherwise.status == CompactReading::Status::Read)
+                result.properCase = segmentsOf(otherwise, symbols);
+        }
+        return result;
+    }
     if (original.isEmpty())
-        return {TokenWeight::Status::Empty, {}};
-    return addCompactWeight(original, symbols, total, read);
+        return result;
+    return addCompactWeight(std::move(result), original, symbols, total, read);
 }
 
 bool Calculation::nothingRecognised() const
@@ -152,20 +241,43 @@ Calculation calculate(QStringView formula, const Reader &read)
     const profile::ReadBatch batch;
     Calculation result;
     QSet<QString> named;
+    QSet<QString> noted;
+    QList<qsizetype> component(LastSection + 1, -1);
     QString token;
     const auto weigh = [&] {
         const QString typed = token;
         const TokenWeight got = AddTokenWeight(token, result.total, read);
+        result.elementDataUnreadable = result.elementDataUnreadable || got.noSymbols;
+        for (const Segment &segment : got.segments) {
+            if (segment.terms.isEmpty())
+                continue;
+            result.reading.append(segment);
+            for (const Term &term : segment.terms) {
+                qsizetype &at = component[term.element];
+                if (at < 0) {
+                    at = result.composition.size();
+                    result.composition.append({term.element, term.symbol, Decimal(), Decimal()});
+                }
+                Component &c = result.composition[at];
+                const Decimal atoms = segment.multiplier * term.count;
+                c.count = c.count + atoms;
+                c.subtotal = c.subtotal + atoms * term.weight;
+            }
+        }
         switch (got.status) {
         case TokenWeight::Status::Weighed:
             ++result.weighed;
+            if (!got.properCase.isEmpty() && !noted.contains(typed)) {
+                noted.insert(typed);
+                result.caseNotes.append({typed, got.segments, got.properCase});
+            }
             break;
         case TokenWeight::Status::Empty:
             break;
         case TokenWeight::Status::NotRecognised:
             if (!named.contains(typed)) {
                 named.insert(typed);
-                result.unrecognised.append(typed);
+                result.unrecognised.append(got.unrecognised);
             }
             break;
         case TokenWeight::Status::Failed:
