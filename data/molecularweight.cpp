@@ -50,6 +50,28 @@ QList<Segment> segmentsOf(const CompactReading &reading, const QStringList &symb
     return segments;
 }
 
+// The symbol of today for a former symbol in the token ("Uub", "uub2" or "Uub" inside "UubO2"),
+// so that a user with an older table learns what to write; empty when the token holds none.
+QString formerSymbolHint(const QString &token)
+{
+    qsizetype letters = 0;
+    while (letters < token.size() && token.at(letters).isLetter())
+        ++letters;
+    if (const int n = elements::formerlyCalled(token.left(letters), elements::Symbol))
+        return elements::symbol(n);
+    for (int n = 1; n <= elements::Count; ++n) {
+        const QString former = elements::formerSymbol(n);
+        if (former.isEmpty())
+            continue;
+        for (qsizetype at = token.indexOf(former); at >= 0; at = token.indexOf(former, at + 1)) {
+            const qsizetype end = at + former.size();
+            if (end == token.size() || !token.at(end).isLower())
+                return elements::symbol(n);
+        }
+    }
+    return {};
+}
+
 // The token read as a formula without blanks. It adds all of its weight or, when anything fails,
 // nothing: a part of a formula weighed is no weight the user asked for.
 TokenWeight addCompactWeight(TokenWeight result, const QString &token, const QStringList &symbols,
@@ -61,7 +83,8 @@ TokenWeight addCompactWeight(TokenWeight result, const QString &token, const QSt
         break;
     case CompactReading::Status::NotRecognised:
         result.status = TokenWeight::Status::NotRecognised;
-        result.unrecognised = {token, reading.fault, reading.position, reading.length, {}};
+        result.unrecognised = {token, reading.fault, reading.position, reading.length,
+                               formerSymbolHint(token)};
         return result;
     case CompactReading::Status::CountOverflow:
         return failed(std::move(result), Failure::Kind::CountTooLarge, token);

@@ -211,6 +211,29 @@ private Q_SLOTS:
         QCOMPARE(got, notes);
     }
 
+    // A symbol an older table used names the symbol of today; nothing else gets a hint.
+    void formerSymbolsNameTheirSuccessor_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QStringList>("hints");
+        QTest::newRow("Uub") << "Uub" << QStringList{"Uub: Cn"};
+        QTest::newRow("any case, with a count") << "uub2 ku" << QStringList{"uub2: Cn", "ku: Rf"};
+        QTest::newRow("inside a formula") << "UunO2 HaCl5" << QStringList{"UunO2: Ds", "HaCl5: Db"};
+        QTest::newRow("Uuu") << "Uuu" << QStringList{"Uuu: Rg"};
+        QTest::newRow("unknown, no hint") << "Xx Uuq" << QStringList{"Xx: ", "Uuq: "};
+        QTest::newRow("today's symbols weigh") << "Cn Rf Db" << QStringList{};
+    }
+
+    void formerSymbolsNameTheirSuccessor()
+    {
+        QFETCH(QString, formula);
+        QFETCH(QStringList, hints);
+        QStringList got;
+        for (const molwt::Unrecognised &u : molwt::calculate(formula, molwt::elementData()).unrecognised)
+            got.append(u.token + QStringLiteral(": ") + u.hint);
+        QCOMPARE(got, hints);
+    }
+
     // What is wrong with a formula without blanks, and where.
     void faults_data()
     {
