@@ -20,6 +20,7 @@
 #   ended TAG STATUS        waits for the end of the program started as TAG; fails unless it
 #                           ended with STATUS
 #   started NAME PID        records another process the run started (a server, a helper)
+#   session_bus             starts a D-Bus session of the run's own and points the run at it
 #
 # At its end, however it ends (passed, failed, or asked to end by a signal), the run ends what it
 # started: the recorded processes last started first, each asked with SIGTERM and killed when it
@@ -128,6 +129,16 @@ ended() {
     touch "$WORK/$1.awaited"
     status=$(cat "$WORK/$1.status")
     [ "$status" = "$2" ] || fail "the $1 run ended with $(signal_name "$status"), not $(signal_name "$2")"
+}
+
+# A program that finds no session bus while it has a display has the D-Bus library start one,
+# forking from Qt's D-Bus thread; a session of the run's own keeps the run apart from the user's.
+session_bus() {
+    dbus-daemon --session --nofork --print-address=3 3>"$WORK/bus" >>"$WORK/dbus.log" 2>&1 &
+    started "D-Bus session" $!
+    waitfor "the D-Bus session's start" test -s "$WORK/bus"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/bus")
+    export DBUS_SESSION_BUS_ADDRESS
 }
 
 # end_process PID NAME: asks the process to end, and kills it when it has not within 10 s.

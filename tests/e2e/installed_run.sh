@@ -53,7 +53,7 @@ chmod 700 "$WORK/runtime"
 export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime"
 export LC_ALL=C
 unset XDG_DATA_HOME QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
-unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+unset WAYLAND_DISPLAY
 DATA="$HOME/.local/share/velmora"
 DOCUMENTS="$HOME/Documents"
 
@@ -127,7 +127,11 @@ second_start() {
     fi
 }
 
-step "Xvfb's start"
+step "the session's start: D-Bus, Xvfb"
+# Without a session bus, a program on a display has the D-Bus library start one, forking from
+# Qt's D-Bus thread; under AddressSanitizer that child can wait forever for an allocator lock
+# that another thread held at the fork, and holds the program's start with it.
+session_bus
 # Xvfb picks a free display and writes its number once it accepts connections.
 Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x800x24 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
 started Xvfb $!

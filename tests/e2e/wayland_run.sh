@@ -96,11 +96,7 @@ closes() {
 
 step "the session's start: D-Bus, weston"
 mkdir "$WORK/shot"
-dbus-daemon --session --nofork --print-address=3 3>"$WORK/bus" >>"$WORK/dbus.log" 2>&1 &
-started "D-Bus session" $!
-waitfor "the D-Bus session's start" test -s "$WORK/bus"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/bus")
-export DBUS_SESSION_BUS_ADDRESS
+session_bus
 # Drawn in memory (pixman), so that there is a picture to take; --debug lets the screenshooter
 # take it.
 weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --width=1280 \
