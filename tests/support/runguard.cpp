@@ -6,8 +6,10 @@
 // test, an X server, a compositor, a message bus, a helper that was itself left by a killed
 // child) is ended when PROGRAM ends: asked with SIGTERM, then after GRACE seconds (default 10)
 // killed. The guard adopts every orphan of its tree (it is a child subreaper), so a process that
-// detaches from its parent is ended too. Each such process is named on stderr, and a run that
-// left any fails (status 1) even when PROGRAM itself passed: a test must end what it starts.
+// detaches from its parent is ended too. What ends by itself within three seconds of PROGRAM (a
+// service that sees the message bus it served go) is left to; anything else is named on stderr,
+// and a run that left any fails (status 1) even when PROGRAM itself passed: a test must end what
+// it starts.
 //
 // After TIMEOUT seconds (default 1200) PROGRAM is asked to end with SIGTERM, so that a test script
 // can still say which step it was in and end what it started, then killed after GRACE seconds;
@@ -39,6 +41,8 @@
 namespace {
 
 const char *programName = "";
+// Seconds in which what the test left may end by itself before it counts as left running.
+constexpr double Settle = 3;
 sigset_t watched;
 
 double now()
@@ -157,9 +161,17 @@ int waitFor(pid_t main, bool *mainEnded, int *status, double deadline)
 std::size_t endTheRest(double grace)
 {
     int unused = 0;
+    // What ends by itself once the test has gone (a service of a message bus the test ended, which
+    // sees its bus close) is given a moment to.
+    const double settled = now() + Settle;
+    std::set<pid_t> left;
+    while (!(left = descendants()).empty() && now() < settled) {
+        reap(0, &unused);
+        timespec pause{0, 50 * 1000 * 1000};
+        sigtimedwait(&watched, nullptr, &pause);
+    }
     reap(0, &unused);
-    std::set<pid_t> left = descendants();
-    if (left.empty())
+    if ((left = descendants()).empty())
         return 0;
     for (const pid_t pid : left) {
         std::fprintf(stderr, "runguard: %s left running: %s\n", programName, describe(pid).c_str());
