@@ -30,8 +30,7 @@
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
 #include <map>
 #include <set>
 #include <string>
@@ -52,10 +51,19 @@ double now()
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
+// The whole file, or what could be read of it: a process may end while its files are read.
 std::string readAll(const std::string &path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return text;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(fd, buffer, sizeof buffer)) > 0)
+        text.append(buffer, std::size_t(n));
+    close(fd);
+    return text;
 }
 
 // The parent of every live process of the machine, from /proc/<pid>/stat (the name in its field 2
