@@ -152,6 +152,25 @@ private Q_SLOTS:
         QVERIFY(elementtext::description(26).startsWith(QStringLiteral("Iron is")));
     }
 
+    // The help and the tabular view of the language when the program has them, else English's.
+    void documentsOfTheLanguageWhereTheyExist()
+    {
+        test::TestFolder folder;
+        language::setCurrent(Language::Spanish);
+        const QString english = ProgramFolder::file(File::Help);
+        const QString spanish = ProgramFolder::file(File::Help, Language::Spanish);
+        QCOMPARE(spanish, folder.path(ProgramFolder::Folder::Program) + QStringLiteral("/es/Velmora Help.html"));
+        QCOMPARE(ProgramFolder::localised(File::Help), english);
+        QFile help(spanish);
+        QVERIFY(help.open(QIODevice::WriteOnly));
+        help.close();
+        QCOMPARE(ProgramFolder::localised(File::Help), spanish);
+        language::setCurrent(Language::Portuguese);
+        QCOMPARE(ProgramFolder::localised(File::Help), english);
+        // The notes are the same file in every language.
+        QCOMPARE(ProgramFolder::file(File::Notes, Language::Portuguese), ProgramFolder::file(File::Notes));
+    }
+
     void searchByNameInTheLanguageAndInEnglish_data()
     {
         QTest::addColumn<Language>("language");
