@@ -3,6 +3,7 @@
 #include "elements.h"
 #include "graphscale.h"
 
+#include <QCoreApplication>
 #include <QPointF>
 #include <QString>
 
@@ -37,6 +38,8 @@ struct LabelPlace {
 
 class GraphPlot final
 {
+    Q_DECLARE_TR_FUNCTIONS(GraphPlot)
+
 public:
     static constexpr int ShapeCount = elements::Count + 1;
     static constexpr int AxisWidth = 3;

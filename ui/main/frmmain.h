@@ -68,6 +68,7 @@ public:
     QAction *mnuColors = nullptr;
     QAction *mnuhlp = nullptr;
     QAction *mnucont = nullptr;
+    QMenu *mnuLanguage = nullptr;
     QAction *mnuabout = nullptr;
 
     // The application's help file: the one of the language in use when the program has it.
@@ -78,6 +79,7 @@ public:
     void hyperlink(const QString &sURL);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
