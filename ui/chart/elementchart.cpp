@@ -113,7 +113,15 @@ void ElementChart::changeEvent(QEvent *event)
     if (event->type() != QEvent::LanguageChange)
         return;
     nameRows();
+    for (size_t i = 0; i < col.size(); ++i)
+        col[i]->setText(chart::colCaption(i));
+    // Placed as a zoom places them: the labels' fonts are those of the zoom in use.
+    chartlayout::placeLabels(*this, zoom(), [this](size_t i) {
+        return textBox(QFontMetrics(col[i]->font(), col[i]), col[i]->text());
+    });
     chartnames::describe(*this);
+    // The colouring's words: the category each button says.
+    repaintColours();
 }
 
 void ElementChart::LoadElementTooltips()

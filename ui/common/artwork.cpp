@@ -2,6 +2,7 @@
 
 #include "programicon.h"
 
+#include <QEvent>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -42,6 +43,13 @@ TitlePicture::TitlePicture(QWidget *parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAccessibleName(tr("The Periodic Table of the Elements"));
+}
+
+void TitlePicture::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        setAccessibleName(tr("The Periodic Table of the Elements"));
 }
 
 void TitlePicture::paintEvent(QPaintEvent *)
