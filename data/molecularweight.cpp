@@ -1,6 +1,7 @@
 #include "molecularweight.h"
 
 #include "elements.h"
+#include "elementtext.h"
 #include "numbers.h"
 #include "profile.h"
 
@@ -121,7 +122,7 @@ TokenWeight addCompactWeight(TokenWeight result, const QString &token, const QSt
 
 Reader elementData()
 {
-    return [](int section, int key) { return elements::read(section, key, missingValue(), 255); };
+    return [](int section, int key) { return elementtext::value(section, key, missingValue(), 255); };
 }
 
 QString missingValue() { return QStringLiteral("ERROR"); }

@@ -22,7 +22,8 @@ namespace velmora::molwt {
 // as the missing-value text.
 using Reader = std::function<QString(int section, int key)>;
 
-// Reads the working copy "zarth.per" with the missing-value text, cut to 254 characters.
+// Reads the element data with the missing-value text, cut to 254 characters: the names in the
+// language in use (elementtext.h), everything else as every language has it.
 Reader elementData();
 
 // What a read gives for a value the element data does not hold: "ERROR". A symbol that reads so

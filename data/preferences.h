@@ -31,6 +31,8 @@ inline constexpr Key GraphType{"Custom Data", "Graph", "Bar"};
 inline constexpr Key ChartZoom{"Custom Data", "Zoom", "fit"};
 // The unit temperatures are shown and typed in: "K", "C" or "F" (the data keeps kelvin).
 inline constexpr Key TemperatureUnit{"Custom Data", "TemperatureUnit", "K"};
+// The language of the element data and the windows: "" for the desktop's, or "en", "es", "pt".
+inline constexpr Key Language{"Custom Data", "Language", ""};
 inline constexpr int ZoomMinimum = 50;
 inline constexpr int ZoomMaximum = 400;
 

@@ -11,6 +11,7 @@ namespace velmora {
 namespace {
 
 constexpr int FileCount = int(ProgramFolder::File::EarlierNotes) + 1;
+constexpr int LanguageCount = int(language::All.size());
 
 // The folders and every file path, worked out once: the windows name a file at every read, and
 // none of these folders moves while the program runs. The documents folder is the exception.
@@ -19,7 +20,7 @@ struct Paths {
     QString program;
     QString data;
     QString earlier;
-    std::array<QString, FileCount> files;
+    std::array<std::array<QString, FileCount>, LanguageCount> files;
 };
 
 Paths &paths()
@@ -135,12 +136,30 @@ QString ProgramFolder::fileName(File file)
     return {};
 }
 
-QString ProgramFolder::file(File file)
+QString ProgramFolder::file(File file) { return ProgramFolder::file(file, language::Language::English); }
+
+QString ProgramFolder::file(File file, language::Language language)
 {
-    QString &cached = paths().files[size_t(file)];
-    if (cached.isEmpty())
-        cached = path(folderOf(file)) + QLatin1Char('/') + fileName(file);
+    QString &cached = paths().files[size_t(language)][size_t(file)];
+    if (!cached.isEmpty())
+        return cached;
+    const Folder folder = folderOf(file);
+    QString name = fileName(file);
+    if (language != language::Language::English) {
+        const QString code = language::code(language);
+        if (folder == Folder::Program)
+            name = code + QLatin1Char('/') + name;
+        else if (file == File::Zarth || file == File::Prop)
+            name.insert(name.lastIndexOf(QLatin1Char('.')), QLatin1Char('-') + code);
+    }
+    cached = path(folder) + QLatin1Char('/') + name;
     return cached;
+}
+
+QString ProgramFolder::localised(File file)
+{
+    const QString own = ProgramFolder::file(file, language::current());
+    return QFileInfo::exists(own) ? own : ProgramFolder::file(file);
 }
 
 QString ProgramFolder::document(const QString &name)

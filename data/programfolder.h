@@ -1,5 +1,7 @@
 #pragma once
 
+#include "language.h"
+
 #include <QString>
 
 namespace velmora {
@@ -40,6 +42,14 @@ public:
     static Folder folderOf(File file);
     static QString fileName(File file);
     static QString file(File file);
+    // The file of a language. English's is file(file). Another language's files of the program
+    // folder lie in a folder named by its code ("es/zarthen.per", "es/tabview.html"), its working
+    // copies beside English's with the code in their names ("zarth-es.per", "prop-es.per"). The
+    // other files are the same in every language.
+    static QString file(File file, language::Language language);
+    // The document of the current language when the program folder holds it, else English's:
+    // for the help and the tabular view, asked at every opening.
+    static QString localised(File file);
     // A document the user asked for, in the documents folder; name is a plain file name.
     static QString document(const QString &name);
 

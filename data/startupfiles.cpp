@@ -52,10 +52,10 @@ StartupFiles::StartupFiles()
     , m_channelFile(ProgramFolder::file(ProgramFolder::File::Channel))
     , m_notes(ProgramFolder::file(ProgramFolder::File::Notes))
     , m_earlierNotes(ProgramFolder::file(ProgramFolder::File::EarlierNotes))
-    , m_sources{ProgramFolder::file(ProgramFolder::File::ZarthSource),
-                ProgramFolder::file(ProgramFolder::File::PropSource)}
-    , m_targets{ProgramFolder::file(ProgramFolder::File::Zarth),
-                ProgramFolder::file(ProgramFolder::File::Prop)}
+    , m_english(workingcopies::of(language::Language::English))
+    , m_language(language::current() == language::Language::English
+                     ? std::vector<workingcopies::Copy>()
+                     : workingcopies::of(language::current()))
     , m_thread([this] { run(); })
 {
 }
@@ -82,8 +82,10 @@ void StartupFiles::run()
     m_channel.listen(m_channelFile);
     carryOverNotes();
     if (!prepareWorkingCopies()) {
-        for (const QString &target : m_targets)
-            QFile::remove(target);
+        for (const auto *copies : {&m_english, &m_language}) {
+            for (const workingcopies::Copy &copy : *copies)
+                QFile::remove(copy.target);
+        }
     }
 }
 
@@ -107,23 +109,30 @@ void StartupFiles::carryOverNotes() const
 
 bool StartupFiles::prepareWorkingCopies()
 {
-    for (int i = 0; i < 2; ++i) {
-        m_outcome.decode = DecodeDataFile(m_sources[i], m_targets[i]);
+    for (const workingcopies::Copy &copy : m_english) {
+        m_outcome.decode = DecodeDataFile(copy.source, copy.target);
         if (!m_outcome.decode.ok) {
-            m_outcome.sourceFailed = m_outcome.decode.file == m_sources[i];
+            m_outcome.sourceFailed = m_outcome.decode.file == copy.source;
             return false;
         }
     }
+    // A language whose data is missing or unreadable leaves the program in English: its readers
+    // fall back to the English copies, which are whole. A copy left by an earlier run goes too.
+    if (!m_language.empty())
+        m_outcome.languageDecode = workingcopies::decode(m_language);
     // A scrambled source that decodes to something else than element data would give a chart
     // of nameless buttons and windows full of "-------". The reads fill the read cache that the
     // window's first reads find.
     for (int n = 1; n <= elements::Count; ++n) {
-        if (elements::readFrom(m_targets[0], n, elements::Name, QString(), 255).isEmpty()
-            || elements::readFrom(m_targets[0], n, elements::Symbol, QString(), 255).isEmpty()) {
+        if (elements::readFrom(m_english[0].target, n, elements::Name, QString(), 255).isEmpty()
+            || elements::readFrom(m_english[0].target, n, elements::Symbol, QString(), 255).isEmpty()) {
             m_outcome.damagedElement = n;
             return false;
         }
     }
+    // And the language's names, which the chart reads first.
+    if (!m_language.empty() && m_outcome.languageDecode.ok)
+        elements::readFrom(m_language[0].target, 1, elements::Name, QString(), 255);
     return true;
 }
 

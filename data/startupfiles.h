@@ -3,10 +3,12 @@
 #include "instancechannel.h"
 #include "instancelock.h"
 #include "scrambled.h"
+#include "workingcopies.h"
 
 #include <QString>
 
 #include <thread>
+#include <vector>
 
 namespace velmora {
 
@@ -31,6 +33,10 @@ public:
         bool sourceFailed = false; // decode.file is a source that could not be read
         // The first element with no name or symbol in the decoded data; 0 when none.
         int damagedElement = 0;
+        // The working copies of the language in use, besides English's (language::current() when
+        // the work started): not ok when its data could not be decoded, and the program then reads
+        // English. Not tried for English.
+        DecodeResult languageDecode{true, {}, {}};
     };
 
     // Starts the work. Every path is taken here, on the caller's thread, so the work shares
@@ -52,8 +58,8 @@ private:
     QString m_channelFile;
     QString m_notes;
     QString m_earlierNotes;
-    QString m_sources[2];
-    QString m_targets[2];
+    std::vector<workingcopies::Copy> m_english;
+    std::vector<workingcopies::Copy> m_language;
     InstanceLock m_lock;
     InstanceChannel m_channel;
     Outcome m_outcome;

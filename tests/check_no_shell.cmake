@@ -4,7 +4,8 @@ file(GLOB_RECURSE sources ${SOURCE_DIR}/app/*.cpp ${SOURCE_DIR}/data/*.cpp ${SOU
      ${SOURCE_DIR}/app/*.h ${SOURCE_DIR}/data/*.h ${SOURCE_DIR}/ui/*.h)
 set(found "")
 foreach(source ${sources})
-    file(STRINGS ${source} lines REGEX "(^|[^A-Za-z_])(system|popen|execl|execlp|execvp|startCommand)[ ]*\\(|\"/bin/sh\"|\"sh\"|\"bash\"")
+    # A member of a class (QLocale::system()) is no C library call; std::system() is.
+    file(STRINGS ${source} lines REGEX "(^|[^A-Za-z_:]|std::)(system|popen|execl|execlp|execvp|startCommand)[ ]*\\(|\"/bin/sh\"|\"sh\"|\"bash\"")
     foreach(line ${lines})
         string(APPEND found "\n${source}: ${line}")
     endforeach()

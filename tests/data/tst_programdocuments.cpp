@@ -50,6 +50,35 @@ private Q_SLOTS:
         QVERIFY(html.contains(QStringLiteral("@media print")));
     }
 
+    // A tabular view in each language: its names and words, the English numbers with the
+    // language's decimal mark.
+    void tabularViewInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("iron");
+        QTest::addColumn<QString>("copernicium");
+        QTest::newRow("es") << "es/tabview.html"
+                            << "<td class=\"num\">26</td><td>Hierro</td><td class=\"sym\">Fe</td><td class=\"num\">55,845</td>"
+                            << "<td>Copernicio<span class=\"former\">antes Ununbio (Uub)</span></td>";
+        QTest::newRow("pt") << "pt/tabview.html"
+                            << "<td class=\"num\">26</td><td>Ferro</td><td class=\"sym\">Fe</td><td class=\"num\">55,845</td>"
+                            << "<td>Copernício<span class=\"former\">antes Unúnbio (Uub)</span></td>";
+    }
+
+    void tabularViewInEachLanguage()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, iron);
+        QFETCH(QString, copernicium);
+        const QString html = QString::fromUtf8(builtFile(file));
+        QCOMPARE(html.count(QRegularExpression(QStringLiteral("<tr class=\"\\w+\" id=\"e\\d+\">"))), 118);
+        QVERIFY(html.contains(iron));
+        QVERIFY(html.contains(copernicium));
+        QVERIFY(html.contains(QStringLiteral("<html lang=\"%1").arg(file.left(2))));
+        for (const char *english : {"Atomic Weight", "Known since antiquity", "Ancient", "Rare Gas", "formerly", "All 118"})
+            QVERIFY2(!html.contains(QLatin1StringView(english)), english);
+    }
+
     void wallpaperIsAWindowsBitmap()
     {
         const QByteArray bmp = builtFile(QStringLiteral("Wallpaper.bmp"));

@@ -1,7 +1,8 @@
 #!/bin/sh
-# The installed tree: the program in the bin folder, its program folder of data beside it, the
-# desktop entry that names the program by the path it was installed for, the icons in their
-# sizes, metainfo that AppStream accepts, the manual page and the copyright file.
+# The installed tree: the program in the bin folder, its program folder of data beside it (with a
+# folder for each language), the desktop entry that names the program by the path it was installed
+# for, the icons in their sizes, metainfo that AppStream accepts, the manual page and the copyright
+# file.
 #
 #   install_layout.sh <tree> <prefix> <desktop id> [<build folder>]
 #
@@ -24,7 +25,14 @@ FOLDER="$TREE/share/velmora"
 for file in zarthen.per propen.per "Velmora Help.html" tabview.html Wallpaper.bmp; do
     [ -s "$FOLDER/$file" ] || fail "the program folder lacks $file"
 done
-[ "$(ls -A "$FOLDER" | wc -l)" -eq 5 ] || fail "the program folder holds more: $(ls -A "$FOLDER")"
+# Each language's element data and tabular view in a folder named by its code.
+for lang in es pt; do
+    for file in zarthen.per propen.per tabview.html; do
+        [ -s "$FOLDER/$lang/$file" ] || fail "the program folder lacks $lang/$file"
+    done
+    [ "$(ls -A "$FOLDER/$lang" | wc -l)" -eq 3 ] || fail "the $lang folder holds more: $(ls -A "$FOLDER/$lang")"
+done
+[ "$(ls -A "$FOLDER" | wc -l)" -eq 7 ] || fail "the program folder holds more: $(ls -A "$FOLDER")"
 
 ENTRY="$TREE/share/applications/$ID.desktop"
 grep -qx "Exec=\"$PREFIX/bin/velmora\"" "$ENTRY" || fail "the desktop entry does not start the program: $(grep '^Exec=' "$ENTRY")"

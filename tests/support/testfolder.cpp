@@ -2,9 +2,11 @@
 
 #include "profile.h"
 #include "scrambled.h"
+#include "workingcopies.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace velmora::test {
@@ -29,10 +31,19 @@ TestFolder::TestFolder(Data data, Layout layout)
     m_folders.earlier = root + QStringLiteral("/earlier");
     ProgramFolder::setPaths(m_folders);
     if (data == Data::Scrambled) {
-        for (File source : {File::ZarthSource, File::PropSource})
-            QFile::copy(builtProgramFolder() + QLatin1Char('/') + ProgramFolder::fileName(source),
-                        ProgramFolder::file(source));
+        for (language::Language language : language::All) {
+            const QString code = language::code(language);
+            for (File source : {File::ZarthSource, File::PropSource}) {
+                const QString copy = ProgramFolder::file(source, language);
+                const QString built = language == language::Language::English
+                                          ? ProgramFolder::fileName(source)
+                                          : code + QLatin1Char('/') + ProgramFolder::fileName(source);
+                QDir().mkpath(QFileInfo(copy).path());
+                QFile::copy(builtProgramFolder() + QLatin1Char('/') + built, copy);
+            }
+        }
     }
+    language::setCurrent(language::Language::English);
     const QString settings = root + QStringLiteral("/settings");
     QDir().mkpath(settings);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings);
@@ -43,6 +54,7 @@ TestFolder::TestFolder(Data data, Layout layout)
 
 TestFolder::~TestFolder()
 {
+    language::setCurrent(language::Language::English);
     ProgramFolder::setPaths({});
     profile::setLockFile(QString());
     profile::clearCache();
@@ -73,6 +85,8 @@ bool TestFolder::decode() const
     }
     return true;
 }
+
+bool TestFolder::useLanguage(language::Language language) const { return workingcopies::use(language).ok; }
 
 QByteArray TestFolder::read(const QString &name) const
 {

@@ -10,6 +10,9 @@ namespace velmora::test {
 // Temporary folders for one test: the program's files go there instead of beside the test
 // executable or into the home folder, and the preferences store is a fresh one inside.
 //
+// The scrambled data of every language is copied, and the language of the element data is English
+// until a test chooses another with useLanguage().
+//
 // OneFolder: the program folder, the data folder and the documents folder are all the one
 // temporary folder, so that file("cd.txt") finds the notes and file("zarthen.per") the data.
 // Separate: each is a folder of its own below it ("program", "data", "documents"), for the tests
@@ -37,6 +40,9 @@ public:
 
     // Decodes the scrambled data into the working copies, as start-up does.
     bool decode() const;
+    // Decodes the language's working copies and makes it the language of the element data, as a
+    // start in that language does.
+    bool useLanguage(language::Language language) const;
 
     // The text of a file in the data folder (or of an absolute path), or "<missing>".
     QByteArray read(const QString &name) const;

@@ -1,15 +1,23 @@
 // velmora_tabview: writes the tabular view, one printable HTML table of every element and its
 // properties with their units, from the plain element data the scrambled files are made of.
 //
-//   velmora_tabview <plain element data> <tabview.html>
+//   velmora_tabview <plain element data> <tabview.html> [<page texts>]
 //
-// Ends with status 1, naming the file, when the data cannot be read or the page written.
+// The page is in English unless the page texts of a language are given: a profile text whose
+// section "Page" holds Language (its code), Title, Heading, Note ("%1" the number of elements,
+// "%2" the categories), Unknown, Formerly ("%1" the former name, "%2" its symbol) and Category;
+// "Columns" the heading of each column by its field key ("0" the atomic number); "Units" keys
+// "3" and "7" (HTML); "Categories" keys "1" to "4". Numbers are written with the language's
+// decimal mark. Ends with status 1, naming the file, when the data or the texts cannot be read,
+// a text is missing, or the page cannot be written.
 
 #include "categorycolours.h"
 #include "elements.h"
 #include "profile.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <QLocale>
 #include <QSaveFile>
 #include <QString>
 
@@ -45,6 +53,61 @@ constexpr Column Columns[] = {
 };
 
 const char *const CategoryNames[] = {"", "Metal", "Non-Metal", "Metalloid", "Rare Gas"};
+
+// The page's words, English unless a language's page texts replace them.
+struct Texts {
+    QString language = QStringLiteral("en");
+    QString title = QStringLiteral("Velmora - Tabular View of the Elements");
+    QString heading = QStringLiteral("Velmora: the elements in a table");
+    QString note = QStringLiteral("All %1 elements in order of atomic number, each row in the colour of its category: %2.");
+    QString unknown = QStringLiteral("A dash (\u2014) marks a value that is not known.");
+    QString formerly = QStringLiteral("formerly %1 (%2)");
+    QString category = QStringLiteral("Category");
+    QHash<int, QString> headings;   // by field key; the English of Columns where missing
+    QHash<int, QString> units;      // HTML, by field key; the English of Columns where missing
+    QString categories[5];
+    QChar decimalMark = QLatin1Char('.');
+};
+
+// Reads the page texts of a language; the error names the first text missing.
+QString readTexts(const QString &path, Texts &texts)
+{
+    QString missing;
+    const auto text = [&](const char *section, const QString &key) {
+        const QString value = profile::read(path, QLatin1StringView(section), key, QString(), profile::Unlimited);
+        if (value.isEmpty() && missing.isEmpty())
+            missing = QStringLiteral("[%1] %2").arg(QLatin1StringView(section), key);
+        return value;
+    };
+    texts.language = text("Page", QStringLiteral("Language"));
+    texts.title = text("Page", QStringLiteral("Title"));
+    texts.heading = text("Page", QStringLiteral("Heading"));
+    texts.note = text("Page", QStringLiteral("Note"));
+    texts.unknown = text("Page", QStringLiteral("Unknown"));
+    texts.formerly = text("Page", QStringLiteral("Formerly"));
+    texts.category = text("Page", QStringLiteral("Category"));
+    for (const Column &c : Columns)
+        texts.headings.insert(c.key, text("Columns", QString::number(c.key)));
+    for (int key : {int(elements::AtomicWeight), int(elements::AtomicRadius)})
+        texts.units.insert(key, text("Units", QString::number(key)));
+    for (int code = 1; code <= 4; ++code)
+        texts.categories[code] = text("Categories", QString::number(code));
+    texts.decimalMark = QLocale(texts.language).decimalPoint().at(0);
+    return missing.isEmpty() ? QString() : QStringLiteral("\"%1\" lacks the text %2").arg(path, missing);
+}
+
+QString headingOf(const Texts &texts, const Column &c)
+{
+    return texts.headings.value(c.key, QLatin1StringView(c.heading)).toHtmlEscaped();
+}
+
+QString unitOf(const Texts &texts, const Column &c) { return texts.units.value(c.key, QLatin1StringView(c.unit)); }
+
+QString categoryOf(const Texts &texts, int code)
+{
+    const QString own = texts.categories[code];
+    return (own.isEmpty() ? QString::fromLatin1(CategoryNames[code]) : own).toHtmlEscaped();
+}
 const char *const CategoryClasses[] = {"", "metal", "nonmetal", "metalloid", "raregas"};
 
 QString cssColour(int code)
@@ -57,22 +120,24 @@ QString cssColour(int code)
 }
 
 // For a renamed element, the name and symbol it went by before, under its name.
-QString formerly(const QString &dataPath, int n)
+QString formerly(const QString &dataPath, const Texts &texts, int n)
 {
     const QString name = profile::read(dataPath, QString::number(n), QString::number(elements::FormerName),
                                        QString(), profile::Unlimited);
     if (name.isEmpty())
         return {};
-    return QStringLiteral("<span class=\"former\">formerly %1 (%2)</span>")
-        .arg(name.toHtmlEscaped(), elements::formerSymbol(n).toHtmlEscaped());
+    return QStringLiteral("<span class=\"former\">%1</span>")
+        .arg(texts.formerly.toHtmlEscaped().arg(name.toHtmlEscaped(), elements::formerSymbol(n).toHtmlEscaped()));
 }
 
-QString page(const QString &dataPath)
+QString page(const QString &dataPath, const Texts &texts)
 {
     QString html;
+    html += QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
+                           "<title>%2</title>\n")
+                .arg(texts.language.toHtmlEscaped(), texts.title.toHtmlEscaped());
     html += QStringLiteral(
-        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-        "<title>Velmora - Tabular View of the Elements</title>\n<style>\n"
+        "<style>\n"
         "body { font-family: \"Liberation Sans\", Arial, sans-serif; margin: 1.5em; color: #000; }\n"
         "h1 { color: #800000; font-size: 1.5em; margin: 0 0 .3em; }\n"
         "p.note { margin: 0 0 1em; font-size: .9em; }\n"
@@ -96,25 +161,23 @@ QString page(const QString &dataPath)
         "  th { position: static; -webkit-print-color-adjust: exact; print-color-adjust: exact; }\n"
         "  tr { break-inside: avoid; }\n"
         "  tr td { -webkit-print-color-adjust: exact; print-color-adjust: exact; }\n"
-        "}\n</style>\n</head>\n<body>\n"
-        "<h1>Velmora: the elements in a table</h1>\n"
-        "<p class=\"note\">All ");
-    html += QString::number(elements::Count);
-    html += QStringLiteral(" elements in order of atomic number, each row in the colour of its category: ");
+        "}\n</style>\n</head>\n<body>\n");
+    html += QStringLiteral("<h1>%1</h1>\n").arg(texts.heading.toHtmlEscaped());
+    QString categories;
     for (int code = 1; code <= 4; ++code) {
-        html += QStringLiteral("<span style=\"background: %1; padding: 0 .3em;\">%2</span>%3")
-                    .arg(cssColour(code), QLatin1StringView(CategoryNames[code]),
-                         code < 4 ? QStringLiteral(", ") : QStringLiteral("."));
+        categories += QStringLiteral("<span style=\"background: %1; padding: 0 .3em;\">%2</span>%3")
+                          .arg(cssColour(code), categoryOf(texts, code), code < 4 ? QStringLiteral(", ") : QString());
     }
-    html += QStringLiteral(" A dash (&mdash;) marks a value that is not known.</p>\n"
-                           "<table>\n<thead>\n<tr>");
+    html += QStringLiteral("<p class=\"note\">%1 %2</p>\n<table>\n<thead>\n<tr>")
+                .arg(texts.note.toHtmlEscaped().arg(QString::number(elements::Count), categories),
+                     texts.unknown.toHtmlEscaped());
     for (const Column &c : Columns) {
-        html += QStringLiteral("<th>%1").arg(QLatin1StringView(c.heading));
-        if (*c.unit)
-            html += QStringLiteral("<span class=\"unit\">(%1)</span>").arg(QLatin1StringView(c.unit));
+        html += QStringLiteral("<th>%1").arg(headingOf(texts, c));
+        if (const QString unit = unitOf(texts, c); !unit.isEmpty())
+            html += QStringLiteral("<span class=\"unit\">(%1)</span>").arg(unit);
         html += QStringLiteral("</th>");
     }
-    html += QStringLiteral("<th>Category</th></tr>\n</thead>\n<tbody>\n");
+    html += QStringLiteral("<th>%1</th></tr>\n</thead>\n<tbody>\n").arg(texts.category.toHtmlEscaped());
 
     for (int n = 1; n <= elements::Count; ++n) {
         const int code = int(elements::category(n));
@@ -126,15 +189,17 @@ QString page(const QString &dataPath)
                                        : profile::read(dataPath, QString::number(n),
                                                        QString::number(c.key), QString(),
                                                        profile::Unlimited);
+            if (c.number && c.key != 0)
+                value.replace(QLatin1Char('.'), texts.decimalMark);
             value = value.isEmpty() ? QStringLiteral("&mdash;") : value.toHtmlEscaped();
             if (c.key == elements::Name)
-                value += formerly(dataPath, n);
+                value += formerly(dataPath, texts, n);
             const QString cls = c.key == elements::Symbol ? QStringLiteral(" class=\"sym\"")
                                 : c.number                ? QStringLiteral(" class=\"num\"")
                                                           : QString();
             html += QStringLiteral("<td%1>%2</td>").arg(cls, value);
         }
-        html += QStringLiteral("<td>%1</td></tr>\n").arg(QLatin1StringView(CategoryNames[code]));
+        html += QStringLiteral("<td>%1</td></tr>\n").arg(categoryOf(texts, code));
     }
     html += QStringLiteral("</tbody>\n</table>\n</body>\n</html>\n");
     return html;
@@ -150,8 +215,8 @@ int fail(const QString &message)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3)
-        return fail(QStringLiteral("usage: velmora_tabview <plain element data> <tabview.html>"));
+    if (argc != 3 && argc != 4)
+        return fail(QStringLiteral("usage: velmora_tabview <plain element data> <tabview.html> [<page texts>]"));
     const QString dataPath = QString::fromLocal8Bit(argv[1]);
     const QString outPath = QString::fromLocal8Bit(argv[2]);
     if (!QFileInfo(dataPath).isReadable())
@@ -160,8 +225,16 @@ int main(int argc, char *argv[])
         if (profile::read(dataPath, QString::number(n), QStringLiteral("1"), QString(), 255).isEmpty())
             return fail(QStringLiteral("\"%1\": element %2 has no name").arg(dataPath).arg(n));
     }
+    Texts texts;
+    if (argc == 4) {
+        const QString textsPath = QString::fromLocal8Bit(argv[3]);
+        if (!QFileInfo(textsPath).isReadable())
+            return fail(QStringLiteral("cannot read \"%1\"").arg(textsPath));
+        if (const QString error = readTexts(textsPath, texts); !error.isEmpty())
+            return fail(error);
+    }
     QSaveFile out(outPath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(page(dataPath).toUtf8()) < 0 || !out.commit())
+    if (!out.open(QIODevice::WriteOnly) || out.write(page(dataPath, texts).toUtf8()) < 0 || !out.commit())
         return fail(QStringLiteral("cannot write \"%1\": %2").arg(outPath, out.errorString()));
     return 0;
 }

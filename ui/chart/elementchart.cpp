@@ -10,6 +10,7 @@
 #include "chartzoomer.h"
 #include "colourbutton.h"
 #include "colours.h"
+#include "elementtext.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -103,7 +104,7 @@ void ElementChart::buildLabels()
 void ElementChart::LoadElementTooltips()
 {
     for (int n = 1; n <= elements::Count; ++n) {
-        m_names[size_t(n - 1)] = elements::read(n, elements::Name, QString(), 255);
+        m_names[size_t(n - 1)] = elementtext::name(n);
         el[size_t(n - 1)]->setAccessibleName(chartnames::element(n, m_names[size_t(n - 1)]));
         applyTooltip(n);
     }

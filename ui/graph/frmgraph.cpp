@@ -3,6 +3,7 @@
 #include "busycursor.h"
 #include "colours.h"
 #include "elements.h"
+#include "elementtext.h"
 #include "messages.h"
 #include "preferencenotice.h"
 #include "printer.h"
@@ -177,7 +178,7 @@ void frmgraph::Form_Load()
     for (int key = 1; key <= 10; ++key) {
         if (key == elements::Name || key == elements::Symbol || key == elements::Configuration)
             continue;
-        cmby->addItem(elements::read(QStringLiteral("Info"), key, QString(), 255));
+        cmby->addItem(elementtext::fieldName(key));
     }
     cmby->setCurrentIndex(-1);
 }

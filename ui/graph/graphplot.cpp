@@ -1,5 +1,6 @@
 #include "graphplot.h"
 
+#include "elementtext.h"
 #include "fieldunits.h"
 #include "numbers.h"
 #include "twips.h"
@@ -10,11 +11,6 @@ namespace velmora::graph {
 namespace {
 
 constexpr int NumberBuffer = 255;
-
-QString infoName(int key)
-{
-    return elements::read(QStringLiteral("Info"), key, QString(), NumberBuffer);
-}
 
 // Read with an empty default: a missing entry and an empty one are both unknown.
 QString storedValue(int n, int key)
@@ -30,11 +26,11 @@ std::optional<float> asValue(const QString &text)
     return numbers::toSingle(*parsed);
 }
 
-// The key whose name in "Info" is `field`, ignoring case; 0 for none.
+// The key whose name in "Info", in the language in use, is `field`, ignoring case; 0 for none.
 int keyOf(const QString &field)
 {
     for (int key = 1; key <= 10; ++key) {
-        if (field.compare(infoName(key), Qt::CaseInsensitive) == 0)
+        if (field.compare(elementtext::fieldName(key), Qt::CaseInsensitive) == 0)
             return key;
     }
     return 0;

@@ -92,9 +92,9 @@ void DesktopActions::wallpaperSet()
                 QStringLiteral("Refresh your desktop to view the new WallPaper"));
 }
 
-void DesktopActions::mnutab_Click() { m_hyperlink(ProgramFolder::file(File::TabView)); }
+void DesktopActions::mnutab_Click() { m_hyperlink(ProgramFolder::localised(File::TabView)); }
 
-void DesktopActions::mnuhlp_Click() { m_hyperlink(ProgramFolder::file(File::Help)); }
+void DesktopActions::mnuhlp_Click() { m_hyperlink(ProgramFolder::localised(File::Help)); }
 
 void DesktopActions::mnucont_Click()
 {

@@ -22,10 +22,10 @@
 #include "startupfiles.h"
 #include "terminationwatch.h"
 #include "twips.h"
+#include "workingcopies.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QMenuBar>
 #include <QWindow>
 
@@ -118,7 +118,6 @@ bool frmmain::Form_Load()
 
 bool frmmain::Form_Load(StartupFiles &files)
 {
-    m_helpFile = ProgramFolder::file(File::Help);
     AttachMenuBitmaps();
 
     const StartupFiles::Outcome prepared = files.wait(m_instance, m_channel);
@@ -200,7 +199,7 @@ void frmmain::SetColors()
 
 ElementChart *frmmain::chart() const { return m_chart; }
 
-QString frmmain::helpFile() const { return m_helpFile; }
+QString frmmain::helpFile() const { return ProgramFolder::localised(File::Help); }
 
 void frmmain::hyperlink(const QString &sURL) { openOnDesktop(this, sURL); }
 
@@ -309,8 +308,7 @@ void frmmain::closeEvent(QCloseEvent *event)
         return;
     }
     // A working copy already gone is no failure: the aim is that none is left.
-    QFile::remove(ProgramFolder::file(File::Zarth));
-    QFile::remove(ProgramFolder::file(File::Prop));
+    workingcopies::removeAll();
     m_channel.close();
     m_instance.release();
     event->accept();

@@ -70,7 +70,7 @@ public:
     QAction *mnucont = nullptr;
     QAction *mnuabout = nullptr;
 
-    // The application's help file, named at start-up.
+    // The application's help file: the one of the language in use when the program has it.
     QString helpFile() const;
 
     // Hands a document path, a web address or a "mailto:" address to the desktop on behalf of
@@ -105,7 +105,6 @@ private:
     // After the lock: it goes first, while its socket is still this copy's to remove.
     InstanceChannel m_channel;
     bool m_handedOver = false;
-    QString m_helpFile;
     QPointer<frmprop> m_properties;
     QPointer<frmmolwt> m_molwt;
 };

@@ -1,8 +1,8 @@
 #include "frmprop.h"
 
 #include "colours.h"
-#include "description.h"
 #include "elements.h"
+#include "elementtext.h"
 #include "fieldunits.h"
 #include "frmmain.h"
 #include "inputbox.h"
@@ -384,9 +384,9 @@ void frmprop::Form_Load()
 {
     const int n = m_main.elclick;
     for (int k = 1; k <= FieldCount; ++k)
-        lprop[size_t(k)]->setText(elements::read(n, k, NoValue, 100));
+        lprop[size_t(k)]->setText(elementtext::value(n, k, NoValue, 100));
     lprop[0]->setText(QString::number(n));
-    const QString former = formerName(n);
+    const QString former = elementtext::formerName(n);
     m_former->setText(former.isEmpty() ? QString() : tr("%1 (%2)", "former name (former symbol)").arg(former, formerSymbol(n)));
     m_formerCaption->setVisible(!former.isEmpty());
     m_former->setVisible(!former.isEmpty());
@@ -408,7 +408,7 @@ void frmprop::Form_Load()
 
 void frmprop::LoadDescription()
 {
-    txtprop->setPlainText(elementDescription(ProgramFolder::file(ProgramFolder::File::Prop), m_main.elclick));
+    txtprop->setPlainText(elementtext::description(m_main.elclick));
 }
 
 void frmprop::ShowSelectedFrame()

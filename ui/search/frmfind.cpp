@@ -2,6 +2,7 @@
 
 #include "colours.h"
 #include "elements.h"
+#include "elementtext.h"
 #include "messages.h"
 #include "numbers.h"
 #include "searchpicture.h"
@@ -85,9 +86,19 @@ void frmfind::cmdsearch_Click()
     }
 }
 
+// A name is looked for in the language in use and in English, with case and accents ignored; a
+// symbol, the same in every language, with case ignored.
 void frmfind::search(qint16 section)
 {
     const QString wanted = tsearch->text();
+    if (section == elements::Name) {
+        if (const int n = elementtext::findByName(wanted)) {
+            showFound(n);
+            return;
+        }
+        notFound();
+        return;
+    }
     for (int n = 1; n <= elements::Count; ++n) {
         if (elements::read(n, section, QStringLiteral("ERROR"), 255).compare(wanted, Qt::CaseInsensitive) == 0) {
             showFound(n);
