@@ -387,6 +387,7 @@ void frmprop::Form_Load()
         lprop[size_t(k)]->setText(elementtext::value(n, k, NoValue, 100));
     lprop[0]->setText(QString::number(n));
     const QString former = elementtext::formerName(n);
+    m_foundByFormerName = false;
     m_former->setText(former.isEmpty() ? QString() : tr("%1 (%2)", "former name (former symbol)").arg(former, formerSymbol(n)));
     m_formerCaption->setVisible(!former.isEmpty());
     m_former->setVisible(!former.isEmpty());
@@ -522,9 +523,19 @@ void frmprop::stopSlideshow_Click()
 void frmprop::showCaption()
 {
     const bool running = Timer1->isTicking();
-    setWindowTitle(QStringLiteral("Elemental Properties for ") + lprop[Name]->text()
+    const QString former = m_foundByFormerName ? elementtext::formerName(m_main.elclick) : QString();
+    const QString name = former.isEmpty()
+        ? lprop[Name]->text()
+        : tr("%1, formerly %2", "current name, former name").arg(lprop[Name]->text(), former);
+    setWindowTitle(QStringLiteral("Elemental Properties for ") + name
                    + (running ? QStringLiteral(" (slideshow)") : QString()));
     stopSlideshow->setEnabled(running);
+}
+
+void frmprop::showFoundByFormerName()
+{
+    m_foundByFormerName = true;
+    showCaption();
 }
 
 void frmprop::Timer1_Timer()
