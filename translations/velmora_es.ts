@@ -1063,6 +1063,11 @@ Su texto sigue en el cuadro de notas: siga editando para copiarlo a un lugar seg
         <source>Elemental Properties for %1</source>
         <translation>Propiedades del elemento: %1</translation>
     </message>
+    <message>
+        <source>%1, formerly %2</source>
+        <comment>current name, former name</comment>
+        <translation>%1, antes %2</translation>
+    </message>
 </context>
 <context>
     <name>velmora::notes</name>

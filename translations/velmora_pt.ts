@@ -1063,6 +1063,11 @@ Seu texto continua na caixa de notas: continue editando para copiá-lo para um l
         <source>Elemental Properties for %1</source>
         <translation>Propriedades do elemento: %1</translation>
     </message>
+    <message>
+        <source>%1, formerly %2</source>
+        <comment>current name, former name</comment>
+        <translation>%1, antes %2</translation>
+    </message>
 </context>
 <context>
     <name>velmora::notes</name>

@@ -106,6 +106,33 @@ private Q_SLOTS:
             QVERIFY(html.contains(QStringLiteral("<tr><td>%1</td>").arg(number)));
         QVERIFY(html.contains(QStringLiteral("<code>Cu S O4</code>")));
     }
+
+    // Each language's help is the English one in that language: every setting filled in, every
+    // anchor and shortcut of the English help there, and none of the English window names left.
+    void helpInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("es") << "es";
+        QTest::newRow("pt") << "pt";
+    }
+
+    void helpInEachLanguage()
+    {
+        QFETCH(QString, lang);
+        const QString english = QString::fromUtf8(builtFile(QStringLiteral("Velmora Help.html")));
+        const QString html = QString::fromUtf8(builtFile(lang + QStringLiteral("/Velmora Help.html")));
+        QVERIFY(html.startsWith(QStringLiteral("<!DOCTYPE html>")));
+        QVERIFY(html.contains(QStringLiteral("<html lang=\"%1").arg(lang)));
+        QVERIFY(!html.contains(QRegularExpression(QStringLiteral("@[A-Z_]+@"))));
+        const QRegularExpression marks(QStringLiteral("(?:id|href)=\"[^\"]*\"|<kbd>Ctrl[^<]*</kbd>|<kbd>F\\d+</kbd>"));
+        for (auto it = marks.globalMatch(english); it.hasNext();) {
+            const QString mark = it.next().captured();
+            QVERIFY2(html.contains(mark), qPrintable(mark));
+        }
+        for (const char *window : {"Elemental Properties for", "Search for an element", "Molecular Weight Calculator",
+                                   "Choose Colors", "About Velmora", "Periodic Table"})
+            QVERIFY2(!html.contains(QLatin1StringView(window)), window);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestProgramDocuments)

@@ -151,6 +151,8 @@ private Q_SLOTS:
         d.tsearch->setText(text);
         QTest::mouseClick(d.cmdsearch, Qt::LeftButton);
         QCOMPARE(d.foundElement(), found);
+        // Only the rows that find an element by the name or symbol it had say so.
+        QCOMPARE(d.foundByFormerName(), found != 0 && QByteArray(QTest::currentDataTag()).startsWith("former "));
         if (found) {
             QVERIFY(log.messages.isEmpty());
             QCOMPARE(d.result(), int(QDialog::Accepted));

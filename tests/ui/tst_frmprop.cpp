@@ -242,13 +242,17 @@ private Q_SLOTS:
                 QCOMPARE(w->formerLabel()->y(), w->formerCaptionLabel()->y());
             }
         }
-        // Previous and Next show and hide the row in place.
+        // Previous and Next show and hide the row in place. Found by its former name, the
+        // element's caption says so until another element is shown.
         w->mprevious->trigger();
         QCOMPARE(w->formerLabel()->text(), QStringLiteral("Ununbium (Uub)"));
+        w->showFoundByFormerName();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Elemental Properties for Copernicium, formerly Ununbium"));
         QVERIFY(w->formerLabel()->isVisible());
         w->mnext->trigger();
         QVERIFY(!w->formerLabel()->isVisible());
         w->mprevious->trigger();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Elemental Properties for Copernicium"));
         w->close();
         test::settle();
         QCOMPARE(s.storedNote(112), QStringLiteral("on Uub|second line"));

@@ -250,16 +250,21 @@ void frmmain::mnuSlide_Click()
 void frmmain::find_Click()
 {
     int found = 0;
+    bool byFormerName = false;
     {
         frmfind dialog(this);
-        if (dialog.exec() == QDialog::Accepted)
+        if (dialog.exec() == QDialog::Accepted) {
             found = dialog.foundElement();
+            byFormerName = dialog.foundByFormerName();
+        }
     }
     // The dialog is gone before the properties window opens.
     if (found == 0)
         return;
     try {
         showElement(found);
+        if (byFormerName && m_properties)
+            m_properties->showFoundByFormerName();
     } catch (...) {
         showMessage(this, MessageIcon::Warning, describeFailure(std::current_exception()));
     }

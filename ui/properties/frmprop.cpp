@@ -382,6 +382,7 @@ void frmprop::Form_Load()
         lprop[size_t(k)]->setText(translators::shownNumber(elementtext::value(n, k, NoValue, 100)));
     lprop[0]->setText(QString::number(n));
     const QString former = elementtext::formerName(n);
+    m_foundByFormerName = false;
     m_former->setText(former.isEmpty() ? QString() : tr("%1 (%2)", "former name (former symbol)").arg(former, formerSymbol(n)));
     m_formerCaption->setVisible(!former.isEmpty());
     m_former->setVisible(!former.isEmpty());
@@ -516,9 +517,19 @@ void frmprop::stopSlideshow_Click()
 void frmprop::showCaption()
 {
     const bool running = Timer1->isTicking();
-    setWindowTitle(running ? tr("Elemental Properties for %1 (slideshow)").arg(lprop[Name]->text())
-                           : tr("Elemental Properties for %1").arg(lprop[Name]->text()));
+    const QString former = m_foundByFormerName ? elementtext::formerName(m_main.elclick) : QString();
+    const QString name = former.isEmpty()
+        ? lprop[Name]->text()
+        : tr("%1, formerly %2", "current name, former name").arg(lprop[Name]->text(), former);
+    setWindowTitle(running ? tr("Elemental Properties for %1 (slideshow)").arg(name)
+                           : tr("Elemental Properties for %1").arg(name));
     stopSlideshow->setEnabled(running);
+}
+
+void frmprop::showFoundByFormerName()
+{
+    m_foundByFormerName = true;
+    showCaption();
 }
 
 void frmprop::Timer1_Timer()

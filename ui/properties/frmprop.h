@@ -49,6 +49,10 @@ public:
     // allowed, the answer stays true.
     bool mayLeave(NoteKeeper::Leaving how);
 
+    // The element shown was found by the name it had before it was renamed: the caption says so
+    // ("Copernicium, formerly Ununbium") until the window shows another element.
+    void showFoundByFormerName();
+
     // The controls, by their names in the design. lprop[0] is the element number, lprop[k] the
     // value of field key k; lab[k] the caption of field k (lab[0] is unused).
     std::array<QLabel *, 14> lprop{};
@@ -111,6 +115,7 @@ private:
     std::unique_ptr<PropLayout> m_layout;
     NoteKeeper *m_notes = nullptr;
     bool m_leaving = false;
+    bool m_foundByFormerName = false;
 };
 
 } // namespace velmora

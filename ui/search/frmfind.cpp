@@ -69,6 +69,7 @@ frmfind::frmfind(QWidget *parent)
 }
 
 int frmfind::foundElement() const { return m_found; }
+bool frmfind::foundByFormerName() const { return m_byFormerName; }
 
 void frmfind::cmdsearch_Click()
 {
@@ -93,7 +94,10 @@ void frmfind::search(qint16 section)
     const QString wanted = tsearch->text();
     if (section == elements::Name) {
         if (const int n = elementtext::findByName(wanted)) {
-            showFound(n);
+            const QString key = elementtext::searchKey(wanted);
+            const bool current = key == elementtext::searchKey(elementtext::name(n))
+                || key == elementtext::searchKey(elements::read(n, elements::Name, QString(), 255));
+            showFound(n, !current);
             return;
         }
         notFound();
@@ -106,7 +110,7 @@ void frmfind::search(qint16 section)
         }
     }
     if (const int renamed = elements::formerlyCalled(wanted, elements::Field(section))) {
-        showFound(renamed);
+        showFound(renamed, true);
         return;
     }
     notFound();
@@ -124,9 +128,10 @@ void frmfind::heaven()
     notFound();
 }
 
-void frmfind::showFound(int n)
+void frmfind::showFound(int n, bool byFormerName)
 {
     m_found = n;
+    m_byFormerName = byFormerName;
     accept();
 }
 

@@ -32,6 +32,9 @@ public:
 
     // The element the search found; 0 until one is found.
     int foundElement() const;
+    // True when the text found the element by the name or symbol it had before it was renamed
+    // ("Ununbium", "Uub"): whoever shows the element says the name is a former one.
+    bool foundByFormerName() const;
 
     QLabel *const lsearch;
     QWidget *const Image1;
@@ -46,10 +49,11 @@ protected:
 private:
     void cmdsearch_Click();
     void tsearch_GotFocus();
-    void showFound(int n);
+    void showFound(int n, bool byFormerName = false);
     void notFound();
 
     int m_found = 0;
+    bool m_byFormerName = false;
 };
 
 } // namespace velmora
