@@ -936,7 +936,7 @@ Su texto sigue en el cuadro de notas: siga editando para copiarlo a un lugar seg
     </message>
     <message>
         <source>     Electronic Configuration</source>
-        <translation>     Configuración electrónica</translation>
+        <translation>  Config. electrónica</translation>
     </message>
     <message>
         <source>Melting Point</source>

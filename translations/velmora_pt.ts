@@ -936,7 +936,7 @@ Seu texto continua na caixa de notas: continue editando para copiá-lo para um l
     </message>
     <message>
         <source>     Electronic Configuration</source>
-        <translation>     Configuração eletrônica</translation>
+        <translation>  Config. eletrônica</translation>
     </message>
     <message>
         <source>Melting Point</source>
