@@ -101,7 +101,6 @@ class TestChartExports : public QObject
 
 private Q_SLOTS:
     void initTestCase() { QApplication::setFont(programFont()); }
-    void cleanup() { TemperatureUnit::instance().choose(Unit::Kelvin); }
 
     // The two commands sit in the File menu after Print and before Exit, and the dialogs start
     // in the pictures folder (the documents folder where there is none) and the documents folder.
