@@ -8,6 +8,7 @@
 #include "profile.h"
 #include "programstyle.h"
 #include "temperatureunit.h"
+#include "windowprint.h"
 
 #include <QDir>
 #include <QLabel>
@@ -219,25 +220,41 @@ private Q_SLOTS:
         }
     }
 
-    // The keyboard's focus frame belongs to the screen: the picture is the same with the focus on
-    // an element as with none in the chart.
+    // The keyboard's focus frame belongs to the screen: a picture and a print are the same with
+    // the focus on an element as with none in the chart.
+    void noFocusFrameInThePicture_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("PNG") << "png";
+        QTest::newRow("SVG") << "svg";
+        QTest::newRow("print") << "print";
+    }
     void noFocusFrameInThePicture()
     {
+        QFETCH(QString, kind);
         MainFixture f;
-        const QString plain = f.folder.file(QStringLiteral("plain.png"));
-        const QString focused = f.folder.file(QStringLiteral("focused.png"));
+        const QSize size = f.w.chart()->f->size();
+        const auto take = [&f, &kind, size](const QString &name) -> QImage {
+            if (kind == QLatin1StringView("print"))
+                return clientAreaPicture(f.w);
+            const QString path = f.folder.file(name + QLatin1Char('.') + kind);
+            f.answer(path);
+            f.w.mnuSavePicture->trigger();
+            return kind == QLatin1StringView("png") ? QImage(path) : rendered(f.folder.read(path), size);
+        };
         f.w.menuBar()->setFocus();
-        f.answer(plain);
-        f.w.mnuSavePicture->trigger();
+        const QImage plain = take(QStringLiteral("plain"));
         ColourButton *fe = f.w.chart()->el[25];
         fe->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(fe->hasFocus());
-        f.answer(focused);
-        f.w.mnuSavePicture->trigger();
+        const QImage focused = take(QStringLiteral("focused"));
         QVERIFY(f.desktop.messages.isEmpty());
-        QImage withFocus(focused);
-        QVERIFY(!withFocus.isNull());
-        QCOMPARE(withFocus, QImage(plain));
+        QVERIFY(!plain.isNull());
+        QCOMPARE(focused, plain);
+        // The screen does show it.
+        const QImage onScreen = fe->grab().toImage();
+        const ColourButton::PictureTaking noFocusFrame;
+        QVERIFY(fe->grab().toImage() != onScreen);
     }
 };
 

@@ -10,7 +10,6 @@
 #include "temperatureunit.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QPainter>
 
@@ -52,36 +51,10 @@ qreal ChartExports::pictureRatio() const
     return std::max(screen, std::min(picture::fileRatio(&m_chart), fits));
 }
 
-// The button with the keyboard's focus is painted again by a stand-in like it in all but the focus.
-// The buttons overlap by their bevels, so the stand-in keeps to the part no later sibling covers.
 void ChartExports::paintPicture(QPainter &p) const
 {
-    QWidget *const table = m_chart.f;
-    table->render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    auto *focused = qobject_cast<ColourButton *>(QApplication::focusWidget());
-    if (!focused || !table->isAncestorOf(focused) || !focused->isVisibleTo(table))
-        return;
-    QRegion uncovered(focused->rect());
-    const QObjectList &siblings = focused->parentWidget()->children();
-    for (qsizetype i = siblings.indexOf(focused) + 1; i < siblings.size(); ++i) {
-        const auto *sibling = qobject_cast<const QWidget *>(siblings[i]);
-        if (sibling && sibling->isVisibleTo(table))
-            uncovered -= sibling->geometry().translated(-focused->pos());
-    }
-    ColourButton standIn;
-    standIn.setText(focused->text());
-    standIn.setFont(focused->font());
-    standIn.setPalette(focused->palette());
-    standIn.setColour(focused->colour());
-    standIn.setCaptionColour(focused->captionColour());
-    standIn.setZoom(m_chart.zoom());
-    standIn.setEnabled(focused->isEnabled());
-    standIn.resize(focused->size());
-    const QPoint place = focused->mapTo(table, QPoint());
-    p.save();
-    p.setClipRegion(uncovered.translated(place), Qt::IntersectClip);
-    standIn.render(&p, place, QRegion(), QWidget::DrawWindowBackground);
-    p.restore();
+    const ColourButton::PictureTaking noFocusFrame;
+    m_chart.f->render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
 }
 
 void ChartExports::savePicture()
