@@ -115,12 +115,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, picturesFolder);
         MainFixture f;
-        const QString home = f.folder.file(QStringLiteral("home"));
-        QVERIFY(QDir().mkpath(home));
-        const test::Environment homeFolder("HOME", QFile::encodeName(home));
-        const test::Environment config("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/config")));
-        if (picturesFolder)
-            QVERIFY(QDir().mkpath(home + QStringLiteral("/Pictures")));
+        const test::Home home(f.folder.file(QStringLiteral("home")), picturesFolder);
         QStringList items;
         for (const QAction *item : f.w.file->actions())
             items << (item->isSeparator() ? QStringLiteral("-") : item->text());
@@ -132,7 +127,7 @@ private Q_SLOTS:
         f.w.mnuSavePicture->trigger();
         f.w.mnuExportData->trigger();
         const QString documents = f.folder.path(ProgramFolder::Folder::Documents);
-        const QString pictures = picturesFolder ? home + QStringLiteral("/Pictures") : documents;
+        const QString pictures = picturesFolder ? home.pictures() : documents;
         QCOMPARE(f.asked, (QStringList{pictures + QStringLiteral("/Periodic chart.png"), QStringLiteral("PNG picture (*.png)"),
                                        QStringLiteral("SVG drawing (*.svg)"), documents + QStringLiteral("/Elements.csv"),
                                        QStringLiteral("CSV table (*.csv)")}));

@@ -43,6 +43,31 @@ void checkRow(const frmprop *w, int key, const QString &value, int unit)
     QVERIFY(unitLabel->width() >= unitLabel->fontMetrics().horizontalAdvance(unitLabel->text()));
 }
 
+// The columns of a table of cases: the unit chosen, the language's locale, an element, and its
+// boiling and melting point as expected.
+void temperatureColumns()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("element");
+    QTest::addColumn<QString>("boiling");
+    QTest::addColumn<QString>("melting");
+}
+
+// The row's element in a properties window opened in the row's unit and locale; nullptr when
+// it could not be opened.
+frmprop *openInTheRowsUnit(Session &s)
+{
+    QFETCH(int, unit);
+    QFETCH(QString, locale);
+    QFETCH(int, element);
+    QLocale::setDefault(QLocale(locale));
+    if (!s.started)
+        return nullptr;
+    TemperatureUnit::instance().choose(Unit(unit));
+    return s.open(element);
+}
+
 } // namespace
 
 class TestPropTemperature : public QObject
@@ -55,11 +80,7 @@ private Q_SLOTS:
 
     void shownInTheUnit_data()
     {
-        QTest::addColumn<int>("unit");
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<int>("element");
-        QTest::addColumn<QString>("boiling");
-        QTest::addColumn<QString>("melting");
+        temperatureColumns();
         QTest::newRow("Fe, K") << K << "C" << 26 << "3134.15" << "1811.15";
         QTest::newRow("Fe, C") << C << "C" << 26 << "2861" << "1538";
         QTest::newRow("Fe, F") << F << "C" << 26 << "5181.8" << "2800.4";
@@ -75,15 +96,10 @@ private Q_SLOTS:
     void shownInTheUnit()
     {
         QFETCH(int, unit);
-        QFETCH(QString, locale);
-        QFETCH(int, element);
         QFETCH(QString, boiling);
         QFETCH(QString, melting);
-        QLocale::setDefault(QLocale(locale));
         Session s;
-        QVERIFY(s.started);
-        TemperatureUnit::instance().choose(Unit(unit));
-        frmprop *w = s.open(element);
+        frmprop *w = openInTheRowsUnit(s);
         QVERIFY(w);
         checkRow(w, elements::BoilingPoint, boiling, unit);
         checkRow(w, elements::MeltingPoint, melting, unit);
@@ -134,11 +150,7 @@ private Q_SLOTS:
     // that it is never read as kelvin, with "." whatever the language. An unknown stays "-------".
     void exportNamesTheUnit_data()
     {
-        QTest::addColumn<int>("unit");
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<int>("element");
-        QTest::addColumn<QString>("boiling");
-        QTest::addColumn<QString>("melting");
+        temperatureColumns();
         QTest::newRow("Fe, K") << K << "C" << 26 << "3134.15" << "1811.15";
         QTest::newRow("Fe, C") << C << "C" << 26 << "2861 \u00B0C" << "1538 \u00B0C";
         QTest::newRow("Fe, F, Spanish") << F << "es_ES" << 26 << "5181.8 \u00B0F" << "2800.4 \u00B0F";
@@ -147,16 +159,11 @@ private Q_SLOTS:
     }
     void exportNamesTheUnit()
     {
-        QFETCH(int, unit);
-        QFETCH(QString, locale);
-        QFETCH(int, element);
         QFETCH(QString, boiling);
         QFETCH(QString, melting);
-        QLocale::setDefault(QLocale(locale));
         Session s;
-        QVERIFY(s.started);
-        TemperatureUnit::instance().choose(Unit(unit));
-        frmprop *w = s.open(element);
+        frmprop *w = openInTheRowsUnit(s);
+        QVERIFY(w);
         w->mwritetofile->trigger();
         const QString file = s.folder.file(w->lprop[elements::Name]->text() + QStringLiteral(".txt"));
         QCOMPARE(s.log.messages.size(), 1);
