@@ -6,6 +6,16 @@
 #include <QStyleOptionFocusRect>
 
 namespace velmora {
+namespace {
+
+// Pictures are taken on the GUI thread only, and may nest.
+int picturesTaking = 0;
+
+} // namespace
+
+ColourButton::PictureTaking::PictureTaking() { ++picturesTaking; }
+
+ColourButton::PictureTaking::~PictureTaking() { --picturesTaking; }
 
 ColourButton::ColourButton(QWidget *parent)
     : QAbstractButton(parent)
@@ -95,7 +105,7 @@ void ColourButton::paintEvent(QPaintEvent *)
         p.drawStaticText(QPointF(across(m_lines[1]), middle), m_lines[1]);
     }
 
-    if (hasFocus()) {
+    if (hasFocus() && picturesTaking == 0) {
         // Black dashes on a white line show on every background colour, at every pixel ratio.
         const QRect frame = r.adjusted(margin, margin, -margin - stroke, -margin - stroke);
         p.setPen(QPen(Qt::white, stroke));

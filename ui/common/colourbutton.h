@@ -34,6 +34,16 @@ public:
 
     QSize sizeHint() const override;
 
+    // While one lives, no button draws its focus frame: a picture taken of a window (a file, a
+    // print) shows what the window shows, not where the keyboard happens to be.
+    class PictureTaking final
+    {
+    public:
+        PictureTaking();
+        ~PictureTaking();
+        Q_DISABLE_COPY_MOVE(PictureTaking)
+    };
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

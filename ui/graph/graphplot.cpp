@@ -2,6 +2,7 @@
 
 #include "elementtext.h"
 #include "fieldunits.h"
+#include "fieldvalues.h"
 #include "numbers.h"
 #include "twips.h"
 
@@ -18,9 +19,9 @@ QString storedValue(int n, int key)
     return elements::read(n, key, QString(), NumberBuffer);
 }
 
-std::optional<float> asValue(const QString &text)
+std::optional<float> asValue(int key, const QString &text, temperature::Unit unit)
 {
-    const std::optional<double> parsed = numbers::parse(text);
+    const std::optional<double> parsed = elements::valueIn(key, text, unit);
     if (!parsed)
         return std::nullopt;
     return numbers::toSingle(*parsed);
@@ -45,6 +46,8 @@ GraphPlot::GraphPlot()
 }
 
 void GraphPlot::setTextMetrics(TextMetrics metrics) { m_metrics = std::move(metrics); }
+
+void GraphPlot::setTemperatureUnit(temperature::Unit unit) { m_unit = unit; }
 
 void GraphPlot::placeAxes(int width, int height) { placeAxes(width, height, width, height); }
 
@@ -97,7 +100,10 @@ void GraphPlot::placeAxes(int width, int height, int clientWidth, int clientHeig
     m_captionTop = symbolsTop + used * row;
 }
 
-std::optional<float> GraphPlot::value(int n) const { return asValue(storedValue(n, m_fieldKey)); }
+std::optional<float> GraphPlot::value(int n) const
+{
+    return asValue(m_fieldKey, storedValue(n, m_fieldKey), m_unit);
+}
 
 void GraphPlot::FindMaxY(const QString &field)
 {
@@ -241,19 +247,20 @@ QString GraphPlot::readoutOf(int n, const QString &field) const
 {
     const QString stored = storedValue(n, m_fieldKey);
     QString shown = QStringLiteral("unknown");
-    if (asValue(stored)) {
-        const QString unit = elements::unitText(m_fieldKey);
-        shown = unit.isEmpty() ? stored : stored + QLatin1Char(' ') + unit;
+    if (asValue(m_fieldKey, stored, m_unit)) {
+        const QString unit = elements::unitText(m_fieldKey, m_unit);
+        const QString value = elements::shownIn(m_fieldKey, stored, m_unit);
+        shown = unit.isEmpty() ? value : value + QLatin1Char(' ') + unit;
     }
     return QStringLiteral("Atomic Number : ") + QString::number(n) + QStringLiteral("   ") + field
            + QLatin1Char(':') + shown;
 }
 
-QString GraphPlot::axisCaption(const QString &field)
+QString GraphPlot::axisCaption(const QString &field, temperature::Unit temperatureUnit)
 {
     if (field.isEmpty())
         return field;
-    const QString unit = elements::unitText(keyOf(field));
+    const QString unit = elements::unitText(keyOf(field), temperatureUnit);
     return unit.isEmpty() ? field : field + QStringLiteral(" (") + unit + QLatin1Char(')');
 }
 

@@ -2,6 +2,7 @@
 
 #include "artwork.h"
 #include "categorycolouring.h"
+#include "chartexports.h"
 #include "chartcolouring.h"
 #include "colourbutton.h"
 #include "colours.h"
@@ -58,6 +59,7 @@ frmmain::frmmain(QWidget *parent)
     buildMenu();
     new DesktopActions(this, {mnuprint, mnuWallPaper, mnutab, mnuhlp, mnucont},
                        [this](const QString &address) { hyperlink(address); });
+    new ChartExports(this, *m_chart, mnuSavePicture, mnuExportData);
     keepDesktopBackground(menuBar());
 
     resize(twips::size(8880, 6510));
@@ -71,6 +73,8 @@ void frmmain::buildMenu()
     file = menuBar()->addMenu(QStringLiteral("&File"));
     mnuprint = file->addAction(QStringLiteral("&Print"));
     mnuprint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuSavePicture = file->addAction(tr("&Save Picture..."));
+    mnuExportData = file->addAction(tr("Export &Data..."));
     file->addSeparator();
     mexit = file->addAction(QStringLiteral("E&xit"));
     mexit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));

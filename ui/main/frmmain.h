@@ -58,6 +58,9 @@ public:
     QMenu *options = nullptr;
     QMenu *mnuhelp = nullptr;
     QAction *mnuprint = nullptr;
+    // The chart's picture and the element data out of the program, into files the user chooses.
+    QAction *mnuSavePicture = nullptr;
+    QAction *mnuExportData = nullptr;
     QAction *mexit = nullptr;
     QAction *mnugraph = nullptr;
     QAction *mnumolwt = nullptr;
