@@ -3,6 +3,7 @@
 #include "artwork.h"
 #include "categorycolouring.h"
 #include "chartcolouring.h"
+#include "chartmodes.h"
 #include "colourbutton.h"
 #include "colours.h"
 #include "desktopactions.h"
@@ -48,6 +49,7 @@ void keepDesktopBackground(QWidget *control)
 frmmain::frmmain(QWidget *parent)
     : QMainWindow(parent)
     , m_chart(new ElementChart(this))
+    , m_modes(new ChartModes(*m_chart))
 {
     setWindowTitle(QStringLiteral("Velmora"));
     setWindowIcon(programIcon());
@@ -89,6 +91,9 @@ void frmmain::buildMenu()
     mnutab->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     options->addSeparator();
     mnuColors = options->addAction(QStringLiteral("E&dit Colors..."));
+
+    view = menuBar()->addMenu(tr("&View"));
+    m_modes->addTo(*view);
 
     mnuhelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuhlp = mnuhelp->addAction(QStringLiteral("&Help"));
@@ -162,6 +167,7 @@ bool frmmain::Form_Load(StartupFiles &files)
         return false;
     }
     m_chart->LoadElementTooltips();
+    m_modes->load();
     // The first painting: a stored value that is no colour leaves its controls in the design
     // colour.
     SetColors();
@@ -199,6 +205,8 @@ void frmmain::SetColors()
 }
 
 ElementChart *frmmain::chart() const { return m_chart; }
+
+ChartModes *frmmain::modes() const { return m_modes; }
 
 QString frmmain::helpFile() const { return m_helpFile; }
 
