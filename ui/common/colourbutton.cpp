@@ -113,7 +113,8 @@ void ColourButton::paintEvent(QPaintEvent *)
         else
             small.setPixelSize(qMax(1, qRound(small.pixelSize() * 0.75)));
         p.setFont(small);
-        p.drawText(textRect, Qt::AlignRight | Qt::AlignTop, m_mark);
+        // Inside the focus frame, which runs along the text's edge.
+        p.drawText(textRect.adjusted(0, 2 * stroke, -2 * stroke, 0), Qt::AlignRight | Qt::AlignTop, m_mark);
         p.setFont(font());
     }
 
