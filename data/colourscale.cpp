@@ -19,10 +19,19 @@ int channel(quint32 colour, int shift) { return int((colour >> shift) & 0xFF); }
 
 quint32 bgr(int red, int green, int blue) { return quint32(red) | (quint32(green) << 8) | (quint32(blue) << 16); }
 
+// A channel's share of the light, worked out once for each of its levels: a repaint asks for
+// tens of thousands of these.
 double linear(int channel)
 {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> t{};
+        for (size_t i = 0; i < t.size(); ++i) {
+            const double c = double(i) / 255.0;
+            t[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return t;
+    }();
+    return table[size_t(channel)];
 }
 
 } // namespace

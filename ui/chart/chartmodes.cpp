@@ -2,10 +2,10 @@
 
 #include "elementchart.h"
 #include "elements.h"
-#include "preferencenotice.h"
 #include "propertycolouring.h"
 #include "statecolouring.h"
 #include "temperatureunit.h"
+#include "trendcolouring.h"
 #include "trends.h"
 #include "yearcolouring.h"
 
@@ -41,6 +41,8 @@ ChartModes::ChartModes(ElementChart &chart)
     , m_fields(new QActionGroup(this))
     , m_units(new QActionGroup(this))
     , m_field(prefs::chartField())
+    , m_storedMode(new RestingPreference(prefs::ChartMode, chart.window(), this))
+    , m_storedField(new RestingPreference(prefs::ChartField, chart.window(), this))
 {
     for (QAction *mode : {byCategory, byProperty->menuAction(), byState, byYear})
         checkable(mode, m_modes);
@@ -110,9 +112,9 @@ void ChartModes::choose(prefs::Colouring mode, int field)
 {
     if (mode == prefs::Colouring::Property && trends::isNumericField(field)) {
         m_field = field;
-        savePreference(m_chart.window(), prefs::ChartField, QString::number(field));
+        m_storedField->set(QString::number(field));
     }
-    savePreference(m_chart.window(), prefs::ChartMode, prefs::chartModeText(mode));
+    m_storedMode->set(prefs::chartModeText(mode));
     show(mode, m_field);
 }
 

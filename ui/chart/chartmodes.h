@@ -13,6 +13,7 @@ class QMenu;
 namespace velmora {
 
 class ElementChart;
+class RestingPreference;
 
 // What the chart's colours show, as the View menu offers it: the categories (the default), one
 // numeric field, the state of matter at a temperature, or the year of discovery; the temperature
@@ -60,6 +61,9 @@ private:
     QActionGroup *const m_units;
     prefs::Colouring m_mode = prefs::Colouring::Category;
     int m_field;
+    // Written once the choice has rested, so that the repaint waits for no disk.
+    RestingPreference *const m_storedMode;
+    RestingPreference *const m_storedField;
 };
 
 } // namespace velmora

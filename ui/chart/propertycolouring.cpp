@@ -112,9 +112,8 @@ std::optional<colourscale::Scale> PropertyColouring::scale() const { return m_sc
 QString PropertyColouring::shown(const QString &stored, bool withUnit) const
 {
     if (trends::isTemperatureField(m_field)) {
-        const temperature::Unit unit = TemperatureUnit::instance().unit();
-        const QString value = temperature::display(stored, unit);
-        return withUnit ? tr("%1 %2", "a value and its unit").arg(value, temperature::symbol(unit)) : value;
+        const QString value = temperature::display(stored, m_unit);
+        return withUnit ? tr("%1 %2", "a value and its unit").arg(value, temperature::symbol(m_unit)) : value;
     }
     const QString unit = elements::unitText(m_field);
     const QString value = shownNumber(stored);
@@ -124,6 +123,7 @@ QString PropertyColouring::shown(const QString &stored, bool withUnit) const
 void PropertyColouring::refresh()
 {
     readPaper();
+    m_unit = TemperatureUnit::instance().unit();
     const QString name = fieldName(m_field);
     std::array<trends::Entry, elements::Count> entries;
     std::array<std::optional<double>, elements::Count> values;
@@ -155,7 +155,7 @@ void PropertyColouring::refresh()
 
     QString unit = elements::unitText(m_field);
     if (trends::isTemperatureField(m_field))
-        unit = temperature::symbol(TemperatureUnit::instance().unit());
+        unit = temperature::symbol(m_unit);
     QString caption = unit.isEmpty() ? name : tr("%1 (%2)", "a field's name and its unit").arg(name, unit);
     if (m_scale && m_scale->logarithmic)
         caption = tr("%1, log scale", "the title of a logarithmic colour scale").arg(caption);
@@ -168,7 +168,7 @@ void PropertyColouring::refresh()
     if (m_scale) {
         double value = colourscale::valueAt(*m_scale, 0.5);
         if (trends::isTemperatureField(m_field))
-            value = temperature::fromKelvin(value, TemperatureUnit::instance().unit());
+            value = temperature::fromKelvin(value, m_unit);
         half = significant(value);
     }
     m_legend->middle->setText(half);

@@ -65,10 +65,12 @@ public:
     LegendContent &legend() override;
 
 private:
-    // The value as shown: for a temperature in the unit chosen, with the unit.
+    // The value as shown: for a temperature in the unit of the last refresh, with the unit.
     QString shown(const QString &stored, bool withUnit) const;
 
     const int m_field;
+    // Read once a refresh: each read asks the preferences.
+    temperature::Unit m_unit = temperature::Unit::Kelvin;
     QPointer<PropertyLegend> m_legend;
     std::optional<colourscale::Scale> m_scale;
     std::array<ButtonLook, elements::Count> m_looks;

@@ -37,8 +37,9 @@ private:
     std::optional<QColor> m_paper;
 };
 
-// A preference that a slider changes many times a second: written once the value has rested
-// for half a second, and when it is destroyed with a value not yet written.
+// A preference that a slider changes many times a second, or whose change must not hold up the
+// repaint it causes: written once the value has rested for half a second, and when it is
+// destroyed with a value not yet written.
 class RestingPreference final : public QObject
 {
     Q_OBJECT

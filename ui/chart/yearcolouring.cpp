@@ -21,10 +21,14 @@ using legendparts::px;
 constexpr double Fade = 0.7;
 constexpr quint32 White = 0x00FFFFFF;
 
-quint32 categoryFace(elements::Category category)
+// The faces of the categories as the colour editor keeps them, by elements::Category. Read once
+// a refresh: each stored colour is a read of the preferences.
+std::array<quint32, categorycolours::Count> categoryFaces()
 {
-    const int code = int(category);
-    return categorycolours::stored(code).value_or(categorycolours::defaultColour(code));
+    std::array<quint32, categorycolours::Count> faces{};
+    for (size_t code = 0; code < faces.size(); ++code)
+        faces[code] = categorycolours::stored(int(code)).value_or(categorycolours::defaultColour(int(code)));
+    return faces;
 }
 
 // A year as a number, not a quantity: no separator of thousands.
@@ -121,6 +125,7 @@ void YearColouring::refresh()
     readPaper();
     const quint32 paperColour = paper() ? toBgr(*paper()) : White;
     const QString shownYear = yearText(m_year);
+    const std::array<quint32, categorycolours::Count> faces = categoryFaces();
     m_knownCount = 0;
     for (int n = 1; n <= elements::Count; ++n) {
         const QString text = trends::read(n, elements::Year).text;
@@ -132,11 +137,11 @@ void YearColouring::refresh()
             look = {fromBgr(colourscale::UnknownColour), QColor(), tr("year of discovery unknown"), QString(),
                     QStringLiteral("?")};
         } else if (discovery.kind == trends::Discovery::Kind::Antiquity) {
-            look = {fromBgr(categoryFace(elements::category(n))), QColor(), tr("known since antiquity"), QString(), QString()};
+            look = {fromBgr(faces[size_t(elements::category(n))]), QColor(), tr("known since antiquity"), QString(), QString()};
         } else if (*known) {
-            look = {fromBgr(categoryFace(elements::category(n))), QColor(), tr("discovered %1").arg(text), QString(), QString()};
+            look = {fromBgr(faces[size_t(elements::category(n))]), QColor(), tr("discovered %1").arg(text), QString(), QString()};
         } else {
-            const quint32 face = colourscale::mix(categoryFace(elements::category(n)), paperColour, Fade);
+            const quint32 face = colourscale::mix(faces[size_t(elements::category(n))], paperColour, Fade);
             look = {fromBgr(face), fromBgr(colourscale::readableGreyOn(face)),
                     tr("discovered %1, after %2", "the year of discovery and the year shown").arg(text, shownYear),
                     QString(), QString()};
@@ -146,7 +151,7 @@ void YearColouring::refresh()
             ++m_knownCount;
     }
     m_legend->count->setText(tr("Elements known in %1: %n", nullptr, m_knownCount).arg(shownYear));
-    const quint32 metal = categoryFace(elements::Category::Metal);
+    const quint32 metal = faces[size_t(elements::Category::Metal)];
     const quint32 faded = colourscale::mix(metal, paperColour, Fade);
     m_legend->known->setColours(fromBgr(metal));
     m_legend->later->setColours(fromBgr(faded), fromBgr(colourscale::readableGreyOn(faded)));
