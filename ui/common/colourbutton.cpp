@@ -106,7 +106,7 @@ void ColourButton::paintEvent(QPaintEvent *)
     }
 
     if (!m_mark.isEmpty()) {
-        // Small enough to stay clear of a three-digit number centred on the first line.
+        // Beside the symbol, which leaves more room than a three-digit number above it.
         QFont small = font();
         if (small.pointSizeF() > 0)
             small.setPointSizeF(small.pointSizeF() * 0.75);
@@ -114,7 +114,7 @@ void ColourButton::paintEvent(QPaintEvent *)
             small.setPixelSize(qMax(1, qRound(small.pixelSize() * 0.75)));
         p.setFont(small);
         // Inside the focus frame, which runs along the text's edge.
-        p.drawText(textRect.adjusted(0, 2 * stroke, -2 * stroke, 0), Qt::AlignRight | Qt::AlignTop, m_mark);
+        p.drawText(textRect.adjusted(0, 0, -2 * stroke, -2 * stroke), Qt::AlignRight | Qt::AlignBottom, m_mark);
         p.setFont(font());
     }
 

@@ -28,7 +28,7 @@ public:
     QColor captionColour() const;
     void setCaptionColour(const QColor &colour);
 
-    // A short mark (a letter) drawn small in the top right corner in the caption's colour, so that
+    // A short mark (a letter) drawn small in the bottom right corner in the caption's colour, so that
     // what the face's colour stands for shows without the colour too; empty (the default) for none.
     QString mark() const;
     void setMark(const QString &mark);
