@@ -19,17 +19,18 @@
 #    status 1 and leaves no working copy.
 # 4. Nothing in the installed tree has changed.
 #
-# A screenshot of the second run lands in the artefact folder. Ends with status 77 (skipped) and
-# the reason when Xvfb or the tools that drive it are missing.
+# A screenshot of the second run lands in the artefact folder. A failure names its step and shows
+# the windows on the screen; whatever the run started is ended when it ends (harness.sh). Ends
+# with status 77 (skipped) and the reason when Xvfb or the tools that drive it are missing.
 set -eu
 
 TREE=$1
 XWIN=$2
 ARTEFACTS=$3
-TIMEOUT=${VELMORA_E2E_TIMEOUT:-90}
-
-skip() { echo "SKIPPED: $*"; exit 77; }
-fail() { echo "FAILED: $*" >&2; exit 1; }
+mkdir -p "$ARTEFACTS"
+LOG="$ARTEFACTS/installed_run.log"
+: >"$LOG"
+. "$(dirname "$0")/harness.sh"
 
 for tool in Xvfb xdotool import; do
     command -v "$tool" >/dev/null 2>&1 \
@@ -39,27 +40,22 @@ done
 PROGRAM="$TREE/bin/velmora"
 [ -x "$PROGRAM" ] || fail "no installed program in $TREE"
 
-WORK=$(mktemp -d)
-XVFB=""
-cleanup() {
-    for pidfile in "$WORK"/*.pid; do
-        [ -f "$pidfile" ] && kill "$(cat "$pidfile")" 2>/dev/null || true
-    done
-    if [ -n "$XVFB" ]; then kill "$XVFB" 2>/dev/null || true; fi
-    wait 2>/dev/null || true
-    rm -rf "$WORK"
+# What a failure shows: the windows on the screen and the program's processes.
+observe() {
+    echo "windows, bottom first (id, kind, name):"
+    "$XWIN" stack 2>&1 | sed 's/^/  /'
+    echo "the program's processes:"
+    pgrep -a -f "^$PROGRAM" | sed 's/^/  /' || echo "  none"
 }
-trap cleanup EXIT
 
-mkdir -p "$WORK/home/Documents" "$WORK/config" "$WORK/runtime" "$ARTEFACTS"
+mkdir -p "$WORK/home/Documents" "$WORK/config" "$WORK/runtime"
 chmod 700 "$WORK/runtime"
 export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime"
 export LC_ALL=C
 unset XDG_DATA_HOME QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
+unset WAYLAND_DISPLAY
 DATA="$HOME/.local/share/velmora"
 DOCUMENTS="$HOME/Documents"
-LOG="$ARTEFACTS/installed_run.log"
-: >"$LOG"
 
 # What the tree holds, to compare at the end: every path with its size, time and mode.
 tree_state() { find "$TREE" -printf '%p %s %T@ %m\n' | sort; }
@@ -70,17 +66,6 @@ EARLIER="$HOME/.local/lib/velmora/cd.txt"
 mkdir -p "$(dirname "$EARLIER")"
 printf '[]\r\n1=From the earlier install\r\n' >"$EARLIER"
 
-# waitfor <what> <command...>: asks again until the command succeeds or the time is up.
-waitfor() {
-    what=$1
-    shift
-    tries=$((TIMEOUT * 10))
-    until "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || fail "$what did not happen within $TIMEOUT s"
-        sleep 0.1
-    done
-}
 # window <kind|*> <name>: the topmost mapped window of that kind and exact name.
 window() {
     "$XWIN" stack | awk -v kind="$1" -v name="$2" '
@@ -101,23 +86,6 @@ focus() {
     waitfor "the focus on window $1" focused_is "$1"
 }
 
-# start <tag>: the program in the background; its status lands in $WORK/<tag>.status when it ends.
-start() {
-    (
-        "$PROGRAM" >>"$LOG" 2>&1 &
-        echo $! >"$WORK/$1.pid"
-        status=0
-        wait $! || status=$?
-        echo "$status" >"$WORK/$1.status.new"
-        mv "$WORK/$1.status.new" "$WORK/$1.status"
-    ) &
-}
-# ended <tag> <status>: waits for the run to end and checks its status.
-ended() {
-    waitfor "the end of the $1 run" test -s "$WORK/$1.status"
-    rm -f "$WORK/$1.pid"
-    [ "$(cat "$WORK/$1.status")" = "$2" ] || fail "the $1 run ended with status $(cat "$WORK/$1.status"), not $2"
-}
 no_working_copies() {
     for copy in zarth.per prop.per; do
         [ ! -f "$DATA/$copy" ] || fail "the working copy $copy is still in the data folder ($*)"
@@ -159,14 +127,19 @@ second_start() {
     fi
 }
 
+step "the session's start: D-Bus, Xvfb"
+# Without a session bus, a program on a display has the D-Bus library start one, forking from
+# Qt's D-Bus thread; under AddressSanitizer that child can wait forever for an allocator lock
+# that another thread held at the fork, and holds the program's start with it.
+session_bus
 # Xvfb picks a free display and writes its number once it accepts connections.
 Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x800x24 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-XVFB=$!
+started Xvfb $!
 waitfor "Xvfb's start" test -s "$WORK/display"
 export DISPLAY=":$(cat "$WORK/display")"
 
-# 1. The first run.
-start first
+step "1. the first run: a note typed for Iron"
+start first "$PROGRAM"
 waitfor "the main window" has_window NORMAL Velmora
 MAIN=$(window NORMAL Velmora)
 for copy in zarth.per prop.per; do
@@ -187,8 +160,8 @@ no_working_copies "after the first run"
 grep -q 'Option=2' "$XDG_CONFIG_HOME/Velmora/Velmora.conf" \
     || fail "the page choice did not reach the test's own preferences"
 
-# 2. The second run.
-start second
+step "2. the second run: the note back, an export"
+start second "$PROGRAM"
 waitfor "the main window" has_window NORMAL Velmora
 MAIN=$(window NORMAL Velmora)
 open_iron "$MAIN"
@@ -210,8 +183,9 @@ waitfor "the message's close" no_window DIALOG Velmora
 
 # A start meanwhile, twice, each time with the program's windows below a window of another
 # program, the decoy: with Iron's window open, and without it.
+step "2. the second run: starts meanwhile raise the running copy"
 "$XWIN" decoy >"$WORK/decoy" &
-echo $! >"$WORK/decoy.pid"
+started "decoy window" $!
 waitfor "the decoy window" test -s "$WORK/decoy"
 DECOY=$(cat "$WORK/decoy")
 "$XWIN" lower "$IRON"
@@ -229,8 +203,9 @@ ended second 0
 no_working_copies "after the second run"
 
 # 3. A start that fails: a folder stands where a working copy goes.
+step "3. a start that fails"
 mkdir "$DATA/prop.per"
-start third
+start third "$PROGRAM"
 waitfor "the message of the failed start" has_window DIALOG Velmora
 no_working_copies "while the failed start says why"
 focus "$(window DIALOG Velmora)"
@@ -239,7 +214,7 @@ ended third 1
 no_working_copies "after the failed start"
 rmdir "$DATA/prop.per"
 
-# 4. What is left.
+step "4. what is left"
 tree_state | cmp -s "$WORK/tree.before" - \
     || fail "the installed tree changed: $(tree_state | diff "$WORK/tree.before" - | head)"
 holds "$EARLIER" '1=From the earlier install' || fail "the earlier install's notes changed"

@@ -11,6 +11,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/prctl.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +35,9 @@ int main(int argc, char **argv)
 {
     if (argc < 3)
         return 2;
+    // A writer that cycles never ends by itself: it goes with the test that started it, however
+    // the test ends.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     const QString file = QString::fromLocal8Bit(argv[1]);
     if (std::strcmp(argv[2], "cycle") == 0) {
         std::fputs("writing\n", stdout);

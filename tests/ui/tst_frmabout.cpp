@@ -108,6 +108,26 @@ private Q_SLOTS:
         const QImage shot = about.grab().toImage();
         QCOMPARE(shot.pixelColor(189, 233), QColor(Qt::red));
         QCOMPARE(shot.pixelColor(189, 226), fromBgr(0x00FFC0C0));
+
+        // The window draws only its ellipse, on a see-through window: where the platform does
+        // not cut the window to its mask (Wayland), the corners are not drawn either.
+        QVERIFY(about.testAttribute(Qt::WA_TranslucentBackground));
+        QVERIFY(!about.autoFillBackground());
+        for (const QPoint corner : {QPoint(0, 0), QPoint(408, 0), QPoint(0, 299), QPoint(408, 299), QPoint(30, 30)})
+            QCOMPARE(shot.pixelColor(corner).alpha(), 0);
+        for (const QPoint inside : {QPoint(204, 2), QPoint(2, 150), QPoint(406, 150), QPoint(60, 250)}) {
+            QVERIFY(about.mask().contains(inside));
+            QCOMPARE(shot.pixelColor(inside), fromBgr(0x00FFC0C0));
+        }
+        // Every pixel is either the window's, whole, or not drawn: no half-covered edge, which an X
+        // server without a compositor would show dark.
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const int alpha = shot.pixelColor(x, y).alpha();
+                QVERIFY2(alpha == 0 || alpha == 255, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                QCOMPARE(alpha == 255, about.mask().contains(QPoint(x, y)));
+            }
+        }
     }
 
     void linksOpenThroughTheMainWindowAndLeaveTheWindowOpen_data()

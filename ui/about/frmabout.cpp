@@ -97,7 +97,11 @@ frmAbout::frmAbout(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("About Velmora"));
     setFixedSize(twips::size(6135, 4500));
+    // The window draws its own ellipse on a see-through window: where the platform cannot cut the
+    // window to its mask (Wayland clips only the input to it), the corners stay undrawn.
+    setAttribute(Qt::WA_TranslucentBackground);
     setBackground(this, fromBgr(Background));
+    setAutoFillBackground(false);
 
     Image1->setGeometry(twips::rect(1455, 555, 3135, 420));
     imgicon->setGeometry(twips::rect(855, 1275, 480, 480));
@@ -173,6 +177,11 @@ void frmAbout::openLink(const QString &address)
 void frmAbout::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    // The ellipse is the mask itself, filled whole: an edge drawn with partial cover would show
+    // dark where an X server without a compositor ignores its transparency.
+    p.setClipRegion(mask());
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    p.setClipping(false);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(fromBgr(DiscColour));

@@ -209,7 +209,11 @@ frmmolwt::frmmolwt(QWidget *parent)
     connect(cmdguidelines, &QPushButton::clicked, this, &frmmolwt::cmdguidelines_Click);
 
     setDisplay(QStringLiteral("0"));
-    Text1->setFocus();
+    // The formula box is the first control that takes the focus, so it gets it when the window
+    // is activated. Given here, before the window is shown, the focus would make the dialog send
+    // the box a focus-in while the window is not yet active, and the empty box would draw its
+    // caret and ask the input method for its direction: under Wayland without a keyboard (a
+    // compositor with no seat) Qt 6.4 crashes there.
     IsMolWtOpen = true;
 }
 
