@@ -43,6 +43,16 @@ void ColourButton::setCaptionColour(const QColor &colour)
     update();
 }
 
+QString ColourButton::mark() const { return m_mark; }
+
+void ColourButton::setMark(const QString &mark)
+{
+    if (m_mark == mark)
+        return;
+    m_mark = mark;
+    update();
+}
+
 QSize ColourButton::sizeHint() const
 {
     const QFontMetrics fm = fontMetrics();
@@ -103,6 +113,19 @@ void ColourButton::paintEvent(QPaintEvent *)
         const qreal middle = textRect.top() + textRect.height() / 2;
         p.drawStaticText(QPointF(across(m_lines[0]), middle - m_lines[0].size().height()), m_lines[0]);
         p.drawStaticText(QPointF(across(m_lines[1]), middle), m_lines[1]);
+    }
+
+    if (!m_mark.isEmpty()) {
+        // Beside the symbol, which leaves more room than a three-digit number above it.
+        QFont small = font();
+        if (small.pointSizeF() > 0)
+            small.setPointSizeF(small.pointSizeF() * 0.75);
+        else
+            small.setPixelSize(qMax(1, qRound(small.pixelSize() * 0.75)));
+        p.setFont(small);
+        // Inside the focus frame, which runs along the text's edge.
+        p.drawText(textRect.adjusted(0, 0, -2 * stroke, -2 * stroke), Qt::AlignRight | Qt::AlignBottom, m_mark);
+        p.setFont(font());
     }
 
     if (hasFocus() && picturesTaking == 0) {

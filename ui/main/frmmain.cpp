@@ -4,6 +4,7 @@
 #include "categorycolouring.h"
 #include "chartexports.h"
 #include "chartcolouring.h"
+#include "chartmodes.h"
 #include "colourbutton.h"
 #include "colours.h"
 #include "desktopactions.h"
@@ -49,6 +50,7 @@ void keepDesktopBackground(QWidget *control)
 frmmain::frmmain(QWidget *parent)
     : QMainWindow(parent)
     , m_chart(new ElementChart(this))
+    , m_modes(new ChartModes(*m_chart))
 {
     setWindowTitle(QStringLiteral("Velmora"));
     setWindowIcon(programIcon());
@@ -93,6 +95,9 @@ void frmmain::buildMenu()
     mnutab->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     options->addSeparator();
     mnuColors = options->addAction(QStringLiteral("E&dit Colors..."));
+
+    view = menuBar()->addMenu(tr("&View"));
+    m_modes->addTo(*view);
 
     mnuhelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuhlp = mnuhelp->addAction(QStringLiteral("&Help"));
@@ -165,6 +170,7 @@ bool frmmain::Form_Load(StartupFiles &files)
         return false;
     }
     m_chart->LoadElementTooltips();
+    m_modes->load();
     // The first painting: a stored value that is no colour leaves its controls in the design
     // colour.
     SetColors();
@@ -202,6 +208,8 @@ void frmmain::SetColors()
 }
 
 ElementChart *frmmain::chart() const { return m_chart; }
+
+ChartModes *frmmain::modes() const { return m_modes; }
 
 QString frmmain::helpFile() const { return ProgramFolder::localised(File::Help); }
 

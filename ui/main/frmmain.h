@@ -11,6 +11,7 @@ class QMenu;
 
 namespace velmora {
 
+class ChartModes;
 class ElementChart;
 class frmmolwt;
 class frmprop;
@@ -52,6 +53,8 @@ public:
 
     // The chart, the window's client area.
     ElementChart *chart() const;
+    // What the chart's colours show: the View menu's choices.
+    ChartModes *modes() const;
 
     // The main menu.
     QMenu *file = nullptr;
@@ -72,6 +75,8 @@ public:
     QAction *mnuhlp = nullptr;
     QAction *mnucont = nullptr;
     QAction *mnuabout = nullptr;
+    // Between Tools and Help: what the chart's colours show, the temperature unit and the zoom.
+    QMenu *view = nullptr;
 
     // The application's help file: the one of the language in use when the program has it.
     QString helpFile() const;
@@ -104,6 +109,7 @@ private:
     void mnumolwt_Click();
 
     ElementChart *const m_chart;
+    ChartModes *const m_modes;
     InstanceLock m_instance;
     // After the lock: it goes first, while its socket is still this copy's to remove.
     InstanceChannel m_channel;
