@@ -1,9 +1,11 @@
 // Window work, offscreen: the main window maximised with its chart zoomed to fit, one repaint of
-// the chart in its category colours, the properties window's reload in place (Next), the
+// the chart in its category colours beside one after a change of the View menu's mode, field,
+// temperature or year, the properties window's reload in place (Next), the
 // slideshow's pace at a 1 ms interval, a full graph (FindMaxY, 118 shapes and the vertical scale,
 // one paint with the scales' text), the layout of the scale under the x axis, and one pointer
 // readout. Each figure stands beside a floor measured in the same run: the reads the work must
 // make, or the same window without the zoom.
+#include "chartmodes.h"
 #include "elementchart.h"
 #include "elements.h"
 #include "frmgraph.h"
@@ -13,6 +15,8 @@
 #include "intervaltimer.h"
 #include "programfolder.h"
 #include "scrambled.h"
+#include "statecolouring.h"
+#include "yearcolouring.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +29,9 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <array>
+#include <functional>
 
 using namespace velmora;
 
@@ -109,6 +116,64 @@ void CategoryRepaint(benchmark::State &state)
     w.hide();
 }
 BENCHMARK(CategoryRepaint)->Unit(benchmark::kMicrosecond);
+
+// A change the View menu or a legend's slider makes, then the window drawn once as above: every
+// button asked for its look anew, the legend placed for what it now holds. `change(i)` makes the
+// i-th change of a run; the chart starts in `mode`.
+void trendRepaint(benchmark::State &state, prefs::Colouring mode, const std::function<void(ChartModes &, int)> &change)
+{
+    frmmain &w = *program().main;
+    w.chart()->chooseZoom(std::nullopt);
+    w.modes()->choose(mode, elements::Density);
+    w.resize(1280, 1024);
+    w.show();
+    QCoreApplication::processEvents();
+    QPixmap target(w.size());
+    int i = 0;
+    for (auto _ : state) {
+        change(*w.modes(), i++);
+        w.render(&target);
+    }
+    w.modes()->choose(prefs::Colouring::Category);
+    w.hide();
+}
+
+template <typename T> T &shown() { return *qobject_cast<T *>(&program().main->chart()->colouring()); }
+
+// Round the four modes: each change makes the new colouring and its legend.
+void ModeChangeRepaint(benchmark::State &state)
+{
+    constexpr std::array<prefs::Colouring, 4> modes = {prefs::Colouring::Property, prefs::Colouring::State,
+                                                       prefs::Colouring::Year, prefs::Colouring::Category};
+    trendRepaint(state, prefs::Colouring::Category,
+                 [&](ChartModes &m, int i) { m.choose(modes[size_t(i) % modes.size()], elements::Density); });
+}
+BENCHMARK(ModeChangeRepaint)->Unit(benchmark::kMicrosecond);
+
+// Density (logarithmic) and electronegativity (linear) by turns.
+void FieldChangeRepaint(benchmark::State &state)
+{
+    trendRepaint(state, prefs::Colouring::Property, [](ChartModes &m, int i) {
+        m.choose(prefs::Colouring::Property, i % 2 ? elements::Electronegativity : elements::Density);
+    });
+}
+BENCHMARK(FieldChangeRepaint)->Unit(benchmark::kMicrosecond);
+
+// 300 K and 305 K by turns: gallium and caesium melt and freeze.
+void TemperatureChangeRepaint(benchmark::State &state)
+{
+    trendRepaint(state, prefs::Colouring::State,
+                 [](ChartModes &, int i) { shown<StateColouring>().setKelvin(i % 2 ? 305 : 300); });
+}
+BENCHMARK(TemperatureChangeRepaint)->Unit(benchmark::kMicrosecond);
+
+// 1774 and 1817 by turns.
+void YearChangeRepaint(benchmark::State &state)
+{
+    trendRepaint(state, prefs::Colouring::Year,
+                 [](ChartModes &, int i) { shown<YearColouring>().setYear(i % 2 ? 1817 : 1774); });
+}
+BENCHMARK(YearChangeRepaint)->Unit(benchmark::kMicrosecond);
 
 frmprop *openProperties(int element)
 {

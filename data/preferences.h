@@ -33,6 +33,14 @@ inline constexpr Key ChartZoom{"Custom Data", "Zoom", "fit"};
 inline constexpr Key TemperatureUnit{"Custom Data", "TemperatureUnit", "K"};
 // The language of the element data and the windows: "" for the desktop's, or "en", "es", "pt".
 inline constexpr Key Language{"Custom Data", "Language", ""};
+// What the chart's colours show: "Category", "Property", "State" or "Year".
+inline constexpr Key ChartMode{"Custom Data", "ChartMode", "Category"};
+// The field "Property" colours by: its key in the element data, one of the numeric fields.
+inline constexpr Key ChartField{"Custom Data", "ChartField", "10"};
+// The temperature "State" shows, in kelvin with "." as the decimal point, whatever the unit shown.
+inline constexpr Key ChartTemperature{"Custom Data", "ChartTemperature", "298.15"};
+// The year "Year" shows what was known in.
+inline constexpr Key ChartYear{"Custom Data", "ChartYear", "1869"};
 inline constexpr int ZoomMinimum = 50;
 inline constexpr int ZoomMaximum = 400;
 
@@ -54,5 +62,18 @@ QString fileName();
 std::optional<int> chartZoom();
 // Stores the percentage, or "fit" for std::nullopt.
 void saveChartZoom(std::optional<int> percent);
+
+// The chart's colouring. Each reads its stored text and gives the default for one that makes no
+// sense (edited by hand): another mode's name, a field that is not numeric, a temperature outside
+// trends::TemperatureMinimum to TemperatureMaximum, a year outside trends::YearMinimum to
+// YearMaximum. The texts compare without regard to case and blanks around them.
+enum class Colouring { Category, Property, State, Year };
+Colouring chartMode();
+QString chartModeText(Colouring mode);
+int chartField();
+double chartTemperature();
+// The kelvin text stored for a temperature: at most six decimals, no trailing zeros.
+QString chartTemperatureText(double kelvin);
+int chartYear();
 
 } // namespace velmora::prefs

@@ -326,6 +326,80 @@
     </message>
 </context>
 <context>
+    <name>velmora::ChartExports</name>
+    <message>
+        <source>The periodic chart of the elements</source>
+        <translation>A tabela periódica dos elementos</translation>
+    </message>
+    <message>
+        <source>Periodic chart</source>
+        <translation>Tabela periódica</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Export Data</source>
+        <translation>Exportar dados</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabela CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The data could not be exported to &quot;%1&quot; (%2); nothing was written there.</source>
+        <translation>Não foi possível exportar os dados para &quot;%1&quot; (%2); nada foi gravado lá.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ChartModes</name>
+    <message>
+        <source>By &amp;Category</source>
+        <translation>Por &amp;categoria</translation>
+    </message>
+    <message>
+        <source>By &amp;Property</source>
+        <translation>Por &amp;propriedade</translation>
+    </message>
+    <message>
+        <source>By &amp;State of Matter</source>
+        <translation>Por &amp;estado da matéria</translation>
+    </message>
+    <message>
+        <source>By &amp;Year of Discovery</source>
+        <translation>Por &amp;ano de descoberta</translation>
+    </message>
+    <message>
+        <source>Temperature &amp;Unit</source>
+        <translation>&amp;Unidade de temperatura</translation>
+    </message>
+    <message>
+        <source>&amp;Kelvin</source>
+        <translation>&amp;Kelvin</translation>
+    </message>
+    <message>
+        <source>&amp;Celsius</source>
+        <translation>&amp;Celsius</translation>
+    </message>
+    <message>
+        <source>&amp;Fahrenheit</source>
+        <translation>&amp;Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>A&amp;mpliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reduzir</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>A&amp;justar à janela</translation>
+    </message>
+</context>
+<context>
     <name>velmora::DecodeDataFile</name>
     <message>
         <source>the file is missing</source>
@@ -448,6 +522,59 @@ Seu texto continua na caixa de notas: continue editando para copiá-lo para um l
     </message>
 </context>
 <context>
+    <name>velmora::PropertyColouring</name>
+    <message>
+        <source>Field %1</source>
+        <translation>Campo %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a value and its unit</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 unknown</source>
+        <comment>a field&apos;s name</comment>
+        <translation>%1 desconhecido</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a field&apos;s name and its value</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a field&apos;s name and its unit</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, log scale</source>
+        <comment>the title of a logarithmic colour scale</comment>
+        <translation>%1, escala logarítmica</translation>
+    </message>
+    <message>
+        <source>%1: no value known</source>
+        <comment>a field&apos;s name</comment>
+        <translation>%1: nenhum valor conhecido</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <comment>the ends of a colour scale</comment>
+        <translation>de %1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PropertyLegend</name>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecido</translation>
+    </message>
+    <message>
+        <source>Colour scale</source>
+        <translation>Escala de cores</translation>
+    </message>
+</context>
+<context>
     <name>velmora::StartupFiles</name>
     <message>
         <source>it is no folder</source>
@@ -455,10 +582,126 @@ Seu texto continua na caixa de notas: continue editando para copiá-lo para um l
     </message>
 </context>
 <context>
+    <name>velmora::StateColouring</name>
+    <message>
+        <source>degrees Celsius</source>
+        <translation>graus Celsius</translation>
+    </message>
+    <message>
+        <source>degrees Fahrenheit</source>
+        <translation>graus Fahrenheit</translation>
+    </message>
+    <message>
+        <source>kelvin</source>
+        <translation>kelvin</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>sólido</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>líquido</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <translation>gás</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecido</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>the letter of a solid</comment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <comment>the letter of a liquid</comment>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <comment>the letter of a gas</comment>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a temperature and its unit</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>state at %1 unknown</source>
+        <translation>estado a %1 desconhecido</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>a state at a temperature</comment>
+        <translation>%1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StateLegend</name>
+    <message>
+        <source>Te&amp;mperature:</source>
+        <translation>Te&amp;mperatura:</translation>
+    </message>
+</context>
+<context>
     <name>velmora::TitlePicture</name>
     <message>
         <source>The Periodic Table of the Elements</source>
         <translation>A tabela periódica dos elementos</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::YearColouring</name>
+    <message>
+        <source>year of discovery unknown</source>
+        <translation>ano de descoberta desconhecido</translation>
+    </message>
+    <message>
+        <source>known since antiquity</source>
+        <translation>conhecido desde a Antiguidade</translation>
+    </message>
+    <message>
+        <source>discovered %1</source>
+        <translation>descoberto em %1</translation>
+    </message>
+    <message>
+        <source>discovered %1, after %2</source>
+        <comment>the year of discovery and the year shown</comment>
+        <translation>descoberto em %1, depois de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Elements known in %1: %n</source>
+        <translation>
+            <numerusform>Elementos conhecidos em %1: %n</numerusform>
+            <numerusform>Elementos conhecidos em %1: %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmora::YearLegend</name>
+    <message>
+        <source>&amp;Year:</source>
+        <translation>An&amp;o:</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>conhecidos</translation>
+    </message>
+    <message>
+        <source>discovered later</source>
+        <translation>descobertos depois</translation>
+    </message>
+    <message numerus="yes">
+        <source>Elements known in %1: %n</source>
+        <translation>
+            <numerusform>Elementos conhecidos em %1: %n</numerusform>
+            <numerusform>Elementos conhecidos em %1: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -773,6 +1016,18 @@ Seu texto continua na caixa de notas: continue editando para copiá-lo para um l
         <source>&amp;System Default</source>
         <translation>Padrão do &amp;sistema</translation>
     </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation>Salvar i&amp;magem...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Data...</source>
+        <translation>&amp;Exportar dados...</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
 </context>
 <context>
     <name>velmora::frmmolwt</name>
@@ -1067,6 +1322,14 @@ Seu texto continua na caixa de notas: continue editando para copiá-lo para um l
         <source>%1, formerly %2</source>
         <comment>current name, former name</comment>
         <translation>%1, antes %2</translation>
+    </message>
+    <message>
+        <source>x degrees Celsius (°C) = (x + 273.15) K</source>
+        <translation>x graus Celsius (°C) = (x + 273,15) K</translation>
+    </message>
+    <message>
+        <source>x degrees Fahrenheit (°F) = (x - 32) × 5/9 °C = (x + 459.67) × 5/9 K</source>
+        <translation>x graus Fahrenheit (°F) = (x - 32) × 5/9 °C = (x + 459,67) × 5/9 K</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
 #include <QtGlobal>
 
 namespace velmora::test {
@@ -33,6 +36,28 @@ private:
     const char *m_name;
     bool m_had;
     QByteArray m_old;
+};
+
+// A home folder of the test's own at `path`, made, with its desktop settings inside and a
+// "Pictures" folder or none: where the file dialogs start.
+class Home
+{
+public:
+    Home(const QString &path, bool picturesFolder)
+        : m_path(path)
+        , m_home("HOME", QFile::encodeName(path))
+        , m_config("XDG_CONFIG_HOME", QFile::encodeName(path + QStringLiteral("/config")))
+    {
+        QDir().mkpath(picturesFolder ? pictures() : m_path);
+    }
+    Q_DISABLE_COPY_MOVE(Home)
+
+    QString pictures() const { return m_path + QStringLiteral("/Pictures"); }
+
+private:
+    QString m_path;
+    Environment m_home;
+    Environment m_config;
 };
 
 } // namespace velmora::test

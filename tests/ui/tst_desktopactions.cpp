@@ -320,7 +320,7 @@ private Q_SLOTS:
         frmmain w;
         QVERIFY(w.Form_Load());
         const QList<QAction *> pictured = {w.mnuprint, w.mnugraph, w.mnumolwt, w.find, w.mnutab, w.mnuhlp};
-        for (QMenu *menu : {w.file, w.options, w.mnuhelp}) {
+        for (QMenu *menu : {w.file, w.options, w.view, w.mnuhelp}) {
             for (QAction *item : menu->actions()) {
                 if (item->isSeparator())
                     continue;

@@ -58,13 +58,13 @@ public:
     ButtonLook element(int n) const override
     {
         if (n == uncoloured)
-            return {std::nullopt, QColor(), QStringLiteral("Parity unknown"), QStringLiteral("unknown")};
+            return {std::nullopt, QColor(), QStringLiteral("Parity unknown"), QStringLiteral("unknown"), QString()};
         const bool isEven = n % 2 == 0;
         const QString parity = isEven ? QStringLiteral("even") : QStringLiteral("odd");
         return {isEven ? even : QColor(Qt::black), isEven ? QColor(Qt::red) : QColor(),
-                QStringLiteral("Parity ") + parity, parity};
+                QStringLiteral("Parity ") + parity, parity, QString()};
     }
-    ButtonLook placeholder() const override { return {QColor(Qt::blue), QColor(), QString(), QString()}; }
+    ButtonLook placeholder() const override { return {QColor(Qt::blue), QColor(), QString(), QString(), QString()}; }
     LegendContent &legend() override { return *legendContent; }
 
     ParityLegend *const legendContent;

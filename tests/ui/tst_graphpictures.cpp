@@ -107,12 +107,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, picturesFolder);
         Fixture f;
-        const QString home = f.folder.file(QStringLiteral("home"));
-        QVERIFY(QDir().mkpath(home));
-        const test::Environment homeFolder("HOME", QFile::encodeName(home));
-        const test::Environment config("XDG_CONFIG_HOME", QFile::encodeName(f.folder.file(QStringLiteral("config"))));
-        if (picturesFolder)
-            QVERIFY(QDir().mkpath(home + QStringLiteral("/Pictures")));
+        const test::Home home(f.folder.file(QStringLiteral("home")), picturesFolder);
         f.choose(DensityRow);
         QStringList asked;
         setSaveFileChooser([&asked](QWidget *, const QString &, const QString &start, const QStringList &filters) {
@@ -121,7 +116,7 @@ private Q_SLOTS:
         });
         f.w->mnuSavePicture->trigger();
         setSaveFileChooser({});
-        const QString folder = picturesFolder ? home + QStringLiteral("/Pictures") : f.folder.path();
+        const QString folder = picturesFolder ? home.pictures() : f.folder.path();
         QCOMPARE(asked, (QStringList{folder + QStringLiteral("/Density.png"), QStringLiteral("PNG picture (*.png)"),
                                      QStringLiteral("SVG drawing (*.svg)")}));
         QVERIFY(f.messages.isEmpty());

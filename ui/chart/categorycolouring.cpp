@@ -106,12 +106,12 @@ std::optional<QColor> CategoryColouring::paper() const { return m_colours[size_t
 ButtonLook CategoryColouring::element(int n) const
 {
     const int code = int(elements::category(n));
-    return {m_colours[size_t(code)], QColor(), QString(), categoryName(code)};
+    return {m_colours[size_t(code)], QColor(), QString(), categoryName(code), QString()};
 }
 
 ButtonLook CategoryColouring::placeholder() const
 {
-    return {m_colours[size_t(elements::Category::Metal)], QColor(), QString(), QString()};
+    return {m_colours[size_t(elements::Category::Metal)], QColor(), QString(), QString(), QString()};
 }
 
 LegendContent &CategoryColouring::legend() { return m_legend; }

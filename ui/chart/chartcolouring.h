@@ -20,6 +20,8 @@ struct ButtonLook {
     // What a screen reader says after the element's name and number, so that what the colour
     // shows is never colour alone.
     QString description;
+    // A letter in the button's corner that says what the colour says; empty shows none.
+    QString mark;
 };
 
 // What the legend frame shows inside its border. The chart gives it the frame's size and font at
@@ -33,6 +35,16 @@ public:
 
     // Places what the content holds at the zoom, in per cent, within the frame.
     virtual void place(int percent) = 0;
+
+    // The frame's size at the zoom for what place() laid out: by default the design's legend
+    // frame. A content that needs more room asks for it here; the chart grows the frame to the
+    // right and down into the free part of the table below the rows of the lanthanides and
+    // actinides.
+    virtual QSize frameSize(int percent) const;
+
+    // The controls that take the focus, in the order Tab reaches them after the chart's buttons;
+    // none by default.
+    virtual QList<QWidget *> controls() const;
 };
 
 // What the chart's colours stand for. The chart asks it for every element's look, the placeholders'

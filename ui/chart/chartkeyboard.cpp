@@ -50,6 +50,19 @@ ChartKeyboard::ChartKeyboard(ElementChart &elementChart)
         QWidget::setTabOrder(m_places[i - 1].button, m_places[i].button);
 }
 
+void ChartKeyboard::adopt(const QList<QWidget *> &controls)
+{
+    QWidget *previous = m_places.back().button;
+    for (QWidget *control : controls) {
+        // The focus may go to a part of the control (a spin box's line).
+        control->installEventFilter(this);
+        for (QWidget *part : control->findChildren<QWidget *>())
+            part->installEventFilter(this);
+        QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
 const ChartKeyboard::Place *ChartKeyboard::placeOf(const QAbstractButton *button) const
 {
     for (const Place &p : m_places) {
@@ -115,13 +128,13 @@ QAbstractButton *ChartKeyboard::target(const QAbstractButton *from, int key) con
 
 bool ChartKeyboard::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *button = qobject_cast<QAbstractButton *>(watched);
-    if (!button)
-        return false;
-    if (event->type() == QEvent::FocusIn) {
-        scrollIntoView(button);
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
+        scrollIntoView(static_cast<QWidget *>(watched));
         return false;
     }
+    auto *button = qobject_cast<QAbstractButton *>(watched);
+    if (!button || !placeOf(button))
+        return false;
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);
@@ -157,13 +170,13 @@ bool ChartKeyboard::eventFilter(QObject *watched, QEvent *event)
 // stands: the button and one cell around it come into the part of the window that the scroll bars
 // leave free, and a position within two cells of the table's edge goes to the edge, where the
 // headings are.
-void ChartKeyboard::scrollIntoView(const QWidget *button) const
+void ChartKeyboard::scrollIntoView(const QWidget *control) const
 {
     const QSize shown = m_chart.shownSize();
     if (shown.isEmpty())
         return;
     // In twips of the design within the table, like the scroll bars' values.
-    const QRect cell = button->geometry();
+    const QRect cell(control->mapTo(m_chart.f, QPoint()), control->size());
     const int percent = m_chart.zoom();
     const auto place = [percent](QScrollBar *bar, int start, int length, int shown, int margin) {
         const auto twips = [percent](int pixels) { return qRound(chartzoom::toTwips(pixels, percent)); };

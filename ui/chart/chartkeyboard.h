@@ -25,6 +25,11 @@ public:
     explicit ChartKeyboard(ElementChart &elementChart);
     Q_DISABLE_COPY_MOVE(ChartKeyboard)
 
+    // The controls of a legend (a slider, a spin box) come after the last button in the Tab order,
+    // in the order given, and the table scrolls to show each as it takes the focus. Their keys
+    // stay their own.
+    void adopt(const QList<QWidget *> &controls);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -40,7 +45,7 @@ private:
     const Place *placeOf(const QAbstractButton *button) const;
     QAbstractButton *alongRow(const Place &from, int step) const;
     QAbstractButton *acrossRows(const Place &from, int step) const;
-    void scrollIntoView(const QWidget *button) const;
+    void scrollIntoView(const QWidget *control) const;
 
     QList<Place> m_places; // in reading order
     QAbstractButton *m_first;

@@ -45,15 +45,16 @@ void placeControls(ElementChart &elementChart, int percent)
 
     if (auto *legend = qobject_cast<ZoomedPanel *>(elementChart.Frame2))
         legend->setZoom(percent);
-    elementChart.Frame2->setGeometry(rect(chart::LegendLeft, chart::LegendTop, chart::LegendWidth, chart::LegendHeight));
+    elementChart.Frame2->move(chartzoom::point(chart::LegendLeft, chart::LegendTop, percent));
     placeLegend(elementChart, percent);
 }
 
 void placeLegend(ElementChart &elementChart, int percent)
 {
     LegendContent &legend = elementChart.colouring().legend();
-    legend.setGeometry(elementChart.Frame2->rect());
     legend.place(percent);
+    elementChart.Frame2->resize(legend.frameSize(percent));
+    legend.setGeometry(elementChart.Frame2->rect());
 }
 
 void placeLabels(ElementChart &elementChart, int percent, const std::function<QSize(size_t)> &textBox)

@@ -17,7 +17,8 @@ namespace chartlayout {
 // are left to placeLabels.
 void placeControls(ElementChart &elementChart, int percent);
 
-// The content of the legend frame, which covers the frame, placed at the zoom.
+// The content of the legend frame placed at the zoom, and the frame sized to it from its place in
+// the design; the content covers the frame.
 void placeLegend(ElementChart &elementChart, int percent);
 
 // The `col` labels in their fonts at the zoom. textBox(i) gives the box that label i's text needs

@@ -56,7 +56,7 @@ ElementChart::ElementChart(QWidget *parent)
     chartlayout::placeControls(*this, 100);
 
     m_zoom = new ChartZoomer(*this);
-    new ChartKeyboard(*this);
+    m_keyboard = new ChartKeyboard(*this);
     chartnames::describe(*this);
 
     Timer1->setInterval(5000);
@@ -148,8 +148,8 @@ void ElementChart::setColouring(std::unique_ptr<ChartColouring> colouring)
     m_colouring->legend().hide();
     m_colouring = std::move(colouring);
     connect(m_colouring.get(), &ChartColouring::changed, this, &ElementChart::repaintColours);
-    chartlayout::placeLegend(*this, zoom());
     m_colouring->legend().show();
+    m_keyboard->adopt(m_colouring->legend().controls());
     repaintColours();
 }
 
@@ -170,6 +170,7 @@ void ElementChart::repaintColours()
             button->setColour(*look.background);
             button->setCaptionColour(look.caption);
         }
+        button->setMark(look.mark);
         m_notes[size_t(n - 1)] = look.tooltip;
         applyTooltip(n);
         button->setAccessibleDescription(look.description);
@@ -181,6 +182,7 @@ void ElementChart::repaintColours()
             button->setCaptionColour(placeholder.caption);
         }
     }
+    chartlayout::placeLegend(*this, zoom());
 }
 
 int ElementChart::zoom() const { return m_zoom->percent(); }

@@ -19,6 +19,7 @@ namespace velmora {
 
 class CategoryLegend;
 class ChartColouring;
+class ChartKeyboard;
 class ChartZoomer;
 class ColourButton;
 
@@ -63,11 +64,13 @@ public:
     void LoadElementTooltips();
 
     // The colouring the chart shows, which it owns; nullptr returns to the category colours. The
-    // new colouring is painted at once, its legend in place of the one before.
+    // new colouring is painted at once, its legend in place of the one before, its controls next
+    // in the Tab order after the buttons.
     void setColouring(std::unique_ptr<ChartColouring> colouring);
     ChartColouring &colouring() const;
-    // Asks the colouring anew and paints what it gives: the buttons, the table and its labels, the
-    // legend, the buttons' tooltips and descriptions.
+    // Asks the colouring anew and paints what it gives: the buttons and their marks, the table and
+    // its labels, the legend (placed anew for what it now holds), the buttons' tooltips and
+    // descriptions.
     void repaintColours();
 
     // The zoom the chart is drawn at, in per cent.
@@ -120,6 +123,7 @@ private:
     CategoryLegend *const m_categoryLegend;
     std::unique_ptr<ChartColouring> m_colouring;
     ChartZoomer *m_zoom = nullptr;
+    ChartKeyboard *m_keyboard = nullptr;
     // The elements' names and the colouring's tooltip lines, which make the tooltips together.
     std::array<QString, elements::Count> m_names;
     std::array<QString, elements::Count> m_notes;

@@ -6,6 +6,16 @@
 #include <QStyleOptionFocusRect>
 
 namespace velmora {
+namespace {
+
+// Pictures are taken on the GUI thread only, and may nest.
+int picturesTaking = 0;
+
+} // namespace
+
+ColourButton::PictureTaking::PictureTaking() { ++picturesTaking; }
+
+ColourButton::PictureTaking::~PictureTaking() { --picturesTaking; }
 
 ColourButton::ColourButton(QWidget *parent)
     : QAbstractButton(parent)
@@ -30,6 +40,16 @@ void ColourButton::setCaptionColour(const QColor &colour)
     if (m_caption == colour)
         return;
     m_caption = colour;
+    update();
+}
+
+QString ColourButton::mark() const { return m_mark; }
+
+void ColourButton::setMark(const QString &mark)
+{
+    if (m_mark == mark)
+        return;
+    m_mark = mark;
     update();
 }
 
@@ -95,7 +115,20 @@ void ColourButton::paintEvent(QPaintEvent *)
         p.drawStaticText(QPointF(across(m_lines[1]), middle), m_lines[1]);
     }
 
-    if (hasFocus()) {
+    if (!m_mark.isEmpty()) {
+        // Beside the symbol, which leaves more room than a three-digit number above it.
+        QFont small = font();
+        if (small.pointSizeF() > 0)
+            small.setPointSizeF(small.pointSizeF() * 0.75);
+        else
+            small.setPixelSize(qMax(1, qRound(small.pixelSize() * 0.75)));
+        p.setFont(small);
+        // Inside the focus frame, which runs along the text's edge.
+        p.drawText(textRect.adjusted(0, 0, -2 * stroke, -2 * stroke), Qt::AlignRight | Qt::AlignBottom, m_mark);
+        p.setFont(font());
+    }
+
+    if (hasFocus() && picturesTaking == 0) {
         // Black dashes on a white line show on every background colour, at every pixel ratio.
         const QRect frame = r.adjusted(margin, margin, -margin - stroke, -margin - stroke);
         p.setPen(QPen(Qt::white, stroke));

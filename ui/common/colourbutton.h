@@ -28,11 +28,26 @@ public:
     QColor captionColour() const;
     void setCaptionColour(const QColor &colour);
 
+    // A short mark (a letter) drawn small in the bottom right corner in the caption's colour, so that
+    // what the face's colour stands for shows without the colour too; empty (the default) for none.
+    QString mark() const;
+    void setMark(const QString &mark);
+
     // Draws the bevel, the margins and the focus frame at a zoom in per cent (100 by default); the
     // caption follows the font.
     void setZoom(int percent);
 
     QSize sizeHint() const override;
+
+    // While one lives, no button draws its focus frame: a picture taken of a window (a file, a
+    // print) shows what the window shows, not where the keyboard happens to be.
+    class PictureTaking final
+    {
+    public:
+        PictureTaking();
+        ~PictureTaking();
+        Q_DISABLE_COPY_MOVE(PictureTaking)
+    };
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -40,6 +55,7 @@ protected:
 private:
     QColor m_colour = Qt::lightGray;
     QColor m_caption;
+    QString m_mark;
     int m_zoom = 100;
     // The caption's two lines as last laid out, and what they were laid out from.
     std::array<QStaticText, 2> m_lines;

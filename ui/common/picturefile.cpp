@@ -115,6 +115,11 @@ int save(const Picture &picture, const QString &path, qreal ratio)
 
 void saveAs(QWidget *owner, const Picture &picture, const QString &name)
 {
+    saveAs(owner, picture, name, fileRatio(owner));
+}
+
+void saveAs(QWidget *owner, const Picture &picture, const QString &name, qreal ratio)
+{
     const QString path = chooseFileToSave(owner, PictureText::tr("Save Picture"),
                                           picturesFolder() + QLatin1Char('/') + plainFileName(name) + QStringLiteral(".png"),
                                           {PictureText::tr("PNG picture (*.png)"), PictureText::tr("SVG drawing (*.svg)")});
@@ -131,7 +136,7 @@ void saveAs(QWidget *owner, const Picture &picture, const QString &name)
     int error = 0;
     {
         const BusyCursor busy;
-        error = save(picture, path, fileRatio(owner));
+        error = save(picture, path, ratio);
     }
     if (error != 0) {
         showMessage(owner, MessageIcon::Warning,

@@ -48,8 +48,10 @@ QByteArray encode(const Picture &picture, Format format, qreal ratio);
 int save(const Picture &picture, const QString &path, qreal ratio);
 
 // The "Save Picture..." command: asks for a file, starting in the user's pictures folder with
-// `name` and ".png", saves it there, and tells the user when it cannot, and why.
+// `name` and ".png", saves it there (a PNG file at `ratio`, by default fileRatio(owner)), and
+// tells the user when it cannot, and why.
 void saveAs(QWidget *owner, const Picture &picture, const QString &name);
+void saveAs(QWidget *owner, const Picture &picture, const QString &name, qreal ratio);
 
 // The "Copy Picture" command: the picture on the clipboard, at the screen's pixel ratio of owner.
 void copy(const QWidget *owner, const Picture &picture);

@@ -7,6 +7,7 @@
 #include "messages.h"
 #include "preferencenotice.h"
 #include "printer.h"
+#include "temperatureunit.h"
 #include "twips.h"
 
 #include <QComboBox>
@@ -139,6 +140,8 @@ frmgraph::frmgraph(QWidget *parent)
             &frmgraph::popupAtFocus);
 
     measureText();
+    m_plot.setTemperatureUnit(TemperatureUnit::instance().unit());
+    connect(&TemperatureUnit::instance(), &TemperatureUnit::changed, this, &frmgraph::temperatureUnitChanged);
 
     resize(twips::size(8490, 5595));
     setWindowState(Qt::WindowMaximized);
@@ -221,7 +224,7 @@ void frmgraph::syncLabels()
     const graph::LabelPlace &place = m_plot.lblx();
     lblx->move(twips::toPixels(place.left), twips::toPixels(place.top));
     lblx->setVisible(place.visible);
-    lbly->setText(graph::GraphPlot::axisCaption(cmby->currentText()));
+    lbly->setText(axisCaption());
     lbly->adjustSize();
     lbly->setVisible(m_plot.lblyVisible());
     m_view->graphChanged();
@@ -232,7 +235,7 @@ void frmgraph::resizeEvent(QResizeEvent *event)
     QDialog::resizeEvent(event);
     m_view->setGeometry(rect());
     m_plot.placeAxes(outerWidth(), outerHeight(), twips::fromPixels(width()), twips::fromPixels(height()));
-    lbly->setText(graph::GraphPlot::axisCaption(cmby->currentText()));
+    lbly->setText(axisCaption());
     lbly->adjustSize();
     m_view->update();
 }
@@ -317,6 +320,23 @@ void frmgraph::mnuBarGraph_Click()
     mnuLineGraph->setChecked(false);
 }
 
+QString frmgraph::axisCaption() const
+{
+    return graph::GraphPlot::axisCaption(cmby->currentText(), m_plot.temperatureUnit());
+}
+
+// A graph on screen is drawn anew in the new unit, its scale and caption with it.
+void frmgraph::temperatureUnitChanged(temperature::Unit unit)
+{
+    m_plot.setTemperatureUnit(unit);
+    if (m_plot.graphDrawn()) {
+        cmby_Click();
+        return;
+    }
+    lbly->setText(axisCaption());
+    lbly->adjustSize();
+}
+
 void frmgraph::showReadout(const QString &text) { setWindowTitle(text.isEmpty() ? tr("Velmora Graphs") : text); }
 
 picture::Picture frmgraph::picture() const
@@ -324,7 +344,7 @@ picture::Picture frmgraph::picture() const
     picture::Picture shot;
     shot.size = m_view->size();
     shot.paint = [this](QPainter &p) { paintPicture(p); };
-    shot.title = graph::GraphPlot::axisCaption(cmby->currentText());
+    shot.title = axisCaption();
     shot.dpi = logicalDpiY();
     return shot;
 }
@@ -357,7 +377,7 @@ void frmgraph::mnuPrint_Click()
     if (!m_plot.graphDrawn())
         return;
     const QImage image = picture::toImage(picture(), picture::fileRatio(this));
-    const QString title = graph::GraphPlot::axisCaption(cmby->currentText());
+    const QString title = axisCaption();
     const std::unique_ptr<QPrinter> printer = defaultPrinter();
     if (!printer) {
         printToPdfFile(this, image, cmby->currentText() + QStringLiteral(".pdf"), title);

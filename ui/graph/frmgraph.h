@@ -85,6 +85,9 @@ private:
     void mnuCopyPicture_Click();
     void mnuSavePicture_Click();
     void mnuPrint_Click();
+    // The y axis's caption for the field chosen, in the temperature unit drawn.
+    QString axisCaption() const;
+    void temperatureUnitChanged(temperature::Unit unit);
     void showReadout(const QString &text);
     void paintPicture(QPainter &p) const;
 

@@ -2,6 +2,7 @@
 
 #include "elementtext.h"
 #include "fieldunits.h"
+#include "fieldvalues.h"
 #include "numbers.h"
 #include "translators.h"
 #include "twips.h"
@@ -19,9 +20,9 @@ QString storedValue(int n, int key)
     return elements::read(n, key, QString(), NumberBuffer);
 }
 
-std::optional<float> asValue(const QString &text)
+std::optional<float> asValue(int key, const QString &text, temperature::Unit unit)
 {
-    const std::optional<double> parsed = numbers::parse(text);
+    const std::optional<double> parsed = elements::valueIn(key, text, unit);
     if (!parsed)
         return std::nullopt;
     return numbers::toSingle(*parsed);
@@ -46,6 +47,8 @@ GraphPlot::GraphPlot()
 }
 
 void GraphPlot::setTextMetrics(TextMetrics metrics) { m_metrics = std::move(metrics); }
+
+void GraphPlot::setTemperatureUnit(temperature::Unit unit) { m_unit = unit; }
 
 void GraphPlot::placeAxes(int width, int height) { placeAxes(width, height, width, height); }
 
@@ -98,7 +101,10 @@ void GraphPlot::placeAxes(int width, int height, int clientWidth, int clientHeig
     m_captionTop = symbolsTop + used * row;
 }
 
-std::optional<float> GraphPlot::value(int n) const { return asValue(storedValue(n, m_fieldKey)); }
+std::optional<float> GraphPlot::value(int n) const
+{
+    return asValue(m_fieldKey, storedValue(n, m_fieldKey), m_unit);
+}
 
 void GraphPlot::FindMaxY(const QString &field)
 {
@@ -242,19 +248,19 @@ QString GraphPlot::readoutOf(int n, const QString &field) const
 {
     const QString stored = storedValue(n, m_fieldKey);
     QString shown = tr("unknown");
-    if (asValue(stored)) {
-        const QString unit = elements::unitText(m_fieldKey);
-        const QString number = translators::shownNumber(stored);
-        shown = unit.isEmpty() ? number : number + QLatin1Char(' ') + unit;
+    if (asValue(m_fieldKey, stored, m_unit)) {
+        const QString unit = elements::unitText(m_fieldKey, m_unit);
+        const QString value = translators::shownNumber(elements::shownIn(m_fieldKey, stored, m_unit));
+        shown = unit.isEmpty() ? value : value + QLatin1Char(' ') + unit;
     }
     return tr("Atomic Number : %1   %2:%3").arg(QString::number(n), field, shown);
 }
 
-QString GraphPlot::axisCaption(const QString &field)
+QString GraphPlot::axisCaption(const QString &field, temperature::Unit temperatureUnit)
 {
     if (field.isEmpty())
         return field;
-    const QString unit = elements::unitText(keyOf(field));
+    const QString unit = elements::unitText(keyOf(field), temperatureUnit);
     return unit.isEmpty() ? field : field + QStringLiteral(" (") + unit + QLatin1Char(')');
 }
 

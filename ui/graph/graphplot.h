@@ -2,6 +2,7 @@
 
 #include "elements.h"
 #include "graphscale.h"
+#include "temperature.h"
 
 #include <QCoreApplication>
 #include <QPointF>
@@ -28,6 +29,8 @@
 // is kept between them. A value is known when its entry holds a number within single precision;
 // a missing entry, an empty one and one that is no number are unknown: they are drawn as nothing
 // (no bar, a gap in the line), left out of the scale, and read out as "unknown", never as 0.
+// Temperatures are kept in kelvin and drawn, scaled, captioned and read out in the temperature
+// unit set here (kelvin until one is set); below 0 °C and °F the scale reaches below the x axis's 0.
 namespace velmora::graph {
 
 struct LabelPlace {
@@ -60,6 +63,10 @@ public:
 
     // The window's text, which the scales are laid out for; takes effect at the next placeAxes.
     void setTextMetrics(TextMetrics metrics);
+
+    // The unit temperatures are drawn in from the next drawing on, and read out in at once.
+    void setTemperatureUnit(temperature::Unit unit);
+    temperature::Unit temperatureUnit() const { return m_unit; }
 
     // The window's size changed: the y axis runs down at a tenth of the width, the x axis across
     // at nine tenths of the height (higher where the client area leaves too little room below
@@ -95,11 +102,12 @@ public:
     // element's spacing right of element 112.
     std::optional<QString> readout(double x, double y, const QString &field) const;
     // The readout of element n: the stored text of its value and the unit after a blank, or
-    // "unknown" ("Atomic Number : 2   Atomic Radius:unknown").
+    // "unknown" ("Atomic Number : 2   Atomic Radius:unknown"); a temperature in the unit set,
+    // exactly to its stored decimals, with the locale's decimal mark ("Melting Point:1538 °C").
     QString readoutOf(int n, const QString &field) const;
-    // The y axis's caption: the field's name with its unit, "Density (kg/m3)", or the name alone
-    // for a field without a unit or a name that is no field's.
-    static QString axisCaption(const QString &field);
+    // The y axis's caption: the field's name with its unit, "Density (kg/m3)" or "Boiling Point
+    // (°C)", or the name alone for a field without a unit or a name that is no field's.
+    static QString axisCaption(const QString &field, temperature::Unit unit = temperature::Unit::Kelvin);
 
     // The keyboard's marker: an element (1 to 112, or 0 for none) shown on the drawn graph. Every
     // drawing and Clear take it away.
@@ -135,7 +143,8 @@ public:
     // Element n's place across on the current axes; element 112 lies at the plot's right end.
     double xOf(int n) const;
 
-    // The element's value of the current field, as the drawers use it; nothing when unknown.
+    // The element's value of the current field, as the drawers use it (a temperature in the unit
+    // set); nothing when unknown.
     std::optional<float> value(int n) const;
 
 private:
@@ -157,6 +166,7 @@ private:
     std::optional<float> m_lowest;
     std::optional<float> m_highest;
     int m_fieldKey = 0;
+    temperature::Unit m_unit = temperature::Unit::Kelvin;
     int m_width = 0;
     int m_height = 0;
     int m_clientWidth = 0;

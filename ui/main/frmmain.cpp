@@ -2,7 +2,9 @@
 
 #include "artwork.h"
 #include "categorycolouring.h"
+#include "chartexports.h"
 #include "chartcolouring.h"
+#include "chartmodes.h"
 #include "colourbutton.h"
 #include "colours.h"
 #include "desktopactions.h"
@@ -51,6 +53,7 @@ void keepDesktopBackground(QWidget *control)
 frmmain::frmmain(QWidget *parent)
     : QMainWindow(parent)
     , m_chart(new ElementChart(this))
+    , m_modes(new ChartModes(*m_chart))
 {
     setWindowTitle(QStringLiteral("Velmora"));
     setWindowIcon(programIcon());
@@ -61,6 +64,7 @@ frmmain::frmmain(QWidget *parent)
     buildMenu();
     new DesktopActions(this, {mnuprint, mnuWallPaper, mnutab, mnuhlp, mnucont},
                        [this](const QString &address) { hyperlink(address); });
+    new ChartExports(this, *m_chart, mnuSavePicture, mnuExportData);
     keepDesktopBackground(menuBar());
 
     resize(twips::size(8880, 6510));
@@ -74,6 +78,8 @@ void frmmain::buildMenu()
     file = menuBar()->addMenu(QT_TR_NOOP("&File"));
     mnuprint = file->addAction(QT_TR_NOOP("&Print"));
     mnuprint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuSavePicture = file->addAction(QT_TR_NOOP("&Save Picture..."));
+    mnuExportData = file->addAction(QT_TR_NOOP("Export &Data..."));
     file->addSeparator();
     mexit = file->addAction(QT_TR_NOOP("E&xit"));
     mexit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -92,6 +98,9 @@ void frmmain::buildMenu()
     mnutab->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     options->addSeparator();
     mnuColors = options->addAction(QT_TR_NOOP("E&dit Colors..."));
+
+    view = menuBar()->addMenu(QT_TR_NOOP("&View"));
+    m_modes->addTo(*view);
 
     mnuhelp = menuBar()->addMenu(QT_TR_NOOP("&Help"));
     mnuhlp = mnuhelp->addAction(QT_TR_NOOP("&Help"));
@@ -167,6 +176,7 @@ bool frmmain::Form_Load(StartupFiles &files)
         return false;
     }
     m_chart->LoadElementTooltips();
+    m_modes->load();
     // The first painting: a stored value that is no colour leaves its controls in the design
     // colour.
     SetColors();
@@ -204,6 +214,8 @@ void frmmain::SetColors()
 }
 
 ElementChart *frmmain::chart() const { return m_chart; }
+
+ChartModes *frmmain::modes() const { return m_modes; }
 
 QString frmmain::helpFile() const { return ProgramFolder::localised(File::Help); }
 
@@ -288,6 +300,7 @@ void frmmain::changeEvent(QEvent *event)
     if (event->type() != QEvent::LanguageChange)
         return;
     translateMenus(menuBar(), staticMetaObject.className());
+    m_modes->retranslate();
     m_chart->LoadElementTooltips();
 }
 

@@ -11,6 +11,7 @@ class QMenu;
 
 namespace velmora {
 
+class ChartModes;
 class ElementChart;
 class frmmolwt;
 class frmprop;
@@ -52,12 +53,17 @@ public:
 
     // The chart, the window's client area.
     ElementChart *chart() const;
+    // What the chart's colours show: the View menu's choices.
+    ChartModes *modes() const;
 
     // The main menu.
     QMenu *file = nullptr;
     QMenu *options = nullptr;
     QMenu *mnuhelp = nullptr;
     QAction *mnuprint = nullptr;
+    // The chart's picture and the element data out of the program, into files the user chooses.
+    QAction *mnuSavePicture = nullptr;
+    QAction *mnuExportData = nullptr;
     QAction *mexit = nullptr;
     QAction *mnugraph = nullptr;
     QAction *mnumolwt = nullptr;
@@ -70,6 +76,8 @@ public:
     QAction *mnucont = nullptr;
     QMenu *mnuLanguage = nullptr;
     QAction *mnuabout = nullptr;
+    // Between Tools and Help: what the chart's colours show, the temperature unit and the zoom.
+    QMenu *view = nullptr;
 
     // The application's help file: the one of the language in use when the program has it.
     QString helpFile() const;
@@ -103,6 +111,7 @@ private:
     void mnumolwt_Click();
 
     ElementChart *const m_chart;
+    ChartModes *const m_modes;
     InstanceLock m_instance;
     // After the lock: it goes first, while its socket is still this copy's to remove.
     InstanceChannel m_channel;

@@ -23,7 +23,7 @@ constexpr MenuBitmap MenuBitmaps[] = {
     {1, 1, ":/menu/calculator.xpm"}, // Tools > Molecular Weight Calculator...
     {1, 2, ":/menu/binoculars.xpm"}, // Tools > Search for an element...
     {1, 5, ":/menu/table.xpm"},      // Tools > Tabular View
-    {2, 0, ":/menu/helpbook.xpm"},   // Help > Help
+    {3, 0, ":/menu/helpbook.xpm"},   // Help > Help (the View menu is 2)
 };
 
 } // namespace

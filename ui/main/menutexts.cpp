@@ -10,10 +10,18 @@ namespace {
 
 constexpr char SourceProperty[] = "velmoraSourceText";
 
+// Made by a menu's own addAction() or addMenu(): the others (a chart's modes, its zoom) belong to
+// code that translates its own texts.
+bool madeByMenu(const QAction *action)
+{
+    const QObject *owner = action->menu() ? action->menu()->parent() : action->parent();
+    return qobject_cast<const QMenu *>(owner) || qobject_cast<const QMenuBar *>(owner);
+}
+
 void translateActions(const QList<QAction *> &actions, const char *context)
 {
     for (QAction *action : actions) {
-        if (action->isSeparator())
+        if (action->isSeparator() || !madeByMenu(action))
             continue;
         QVariant source = action->property(SourceProperty);
         if (!source.isValid()) {

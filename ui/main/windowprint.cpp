@@ -1,5 +1,6 @@
 #include "windowprint.h"
 
+#include "colourbutton.h"
 #include "printer.h"
 
 #include <QImage>
@@ -17,6 +18,7 @@ QImage clientAreaPicture(QMainWindow &window)
     QImage picture(area.size() * Scale, QImage::Format_RGB32);
     picture.setDevicePixelRatio(Scale);
     picture.fill(window.palette().color(QPalette::Window));
+    const ColourButton::PictureTaking noFocusFrame;
     window.render(&picture, QPoint(), QRegion(area),
                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
     return picture;

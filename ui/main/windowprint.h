@@ -17,7 +17,8 @@ enum class PrintFailure {
     JobFailed = 5,       // the job was started but the printer reported an error or aborted it
 };
 
-// The window's client area as it shows now, controls included, frame and menu bar not; drawn at
+// The window's client area as it shows now, controls included, frame, menu bar and the keyboard's
+// focus frame not; drawn at
 // twice the screen's resolution so that the print stays sharp.
 QImage clientAreaPicture(QMainWindow &window);
 

@@ -4,6 +4,7 @@
 #include "elements.h"
 #include "elementtext.h"
 #include "fieldunits.h"
+#include "fieldvalues.h"
 #include "frmmain.h"
 #include "inputbox.h"
 #include "intervaltimer.h"
@@ -15,6 +16,7 @@
 #include "profile.h"
 #include "programfolder.h"
 #include "proplayout.h"
+#include "temperatureunit.h"
 #include "textexport.h"
 #include "translators.h"
 #include "twips.h"
@@ -58,7 +60,6 @@ struct FieldText {
 };
 
 constexpr const char *ElectronVolt = QT_TRANSLATE_NOOP("velmora::frmprop", "1 electron volt = 1.6 * [10 ^(-19)] Joules");
-constexpr const char *Kelvin = QT_TRANSLATE_NOOP("velmora::frmprop", "x Kelvin (K) = (x-273)C");
 
 constexpr FieldText Fields[FieldCount + 1] = {
     {},
@@ -69,7 +70,7 @@ constexpr FieldText Fields[FieldCount + 1] = {
      QT_TRANSLATE_NOOP("velmora::frmprop", "1 atomic weight of the element contains 6.023*10^23 atoms")},
     {QT_TRANSLATE_NOOP("velmora::frmprop", "Boiling Point"), unit(BoilingPoint).text,
      QT_TRANSLATE_NOOP("velmora::frmprop", "The temperature at which this element undergoes a change from liquid to gaseous state."),
-     Kelvin},
+     nullptr},
     {QT_TRANSLATE_NOOP("velmora::frmprop", "Ionisation Potential"), unit(Ionisation).text,
      QT_TRANSLATE_NOOP("velmora::frmprop", "The energy required to remove an electron of the outermost orbit of an isolated atom in the gaseous state is Ionisation Potential"),
      ElectronVolt},
@@ -80,7 +81,7 @@ constexpr FieldText Fields[FieldCount + 1] = {
     {QT_TRANSLATE_NOOP("velmora::frmprop", "     Electronic Configuration"), nullptr, nullptr, nullptr},
     {QT_TRANSLATE_NOOP("velmora::frmprop", "Melting Point"), unit(MeltingPoint).text,
      QT_TRANSLATE_NOOP("velmora::frmprop", "The temperature at which this element undergoes a change from the solid to the liquid state."),
-     Kelvin},
+     nullptr},
     {QT_TRANSLATE_NOOP("velmora::frmprop", "Density"), unit(Density).text,
      QT_TRANSLATE_NOOP("velmora::frmprop", "The extent of closeness of molecules of the element is known as density. Mathematically, it is calculated as the mass/volume."),
      nullptr},
@@ -123,6 +124,20 @@ constexpr int ValueLeft = 1485;
 constexpr int UnitLeft = 2355;
 constexpr int OtherValueLeft = 1365;
 
+
+// The hint on a temperature's unit: the Part's line for kelvin, an exact one for the others.
+QString temperatureHint(temperature::Unit unit)
+{
+    switch (unit) {
+    case temperature::Unit::Celsius:
+        return frmprop::tr("x degrees Celsius (°C) = (x + 273.15) K");
+    case temperature::Unit::Fahrenheit:
+        return frmprop::tr("x degrees Fahrenheit (°F) = (x - 32) × 5/9 °C = (x + 459.67) × 5/9 K");
+    case temperature::Unit::Kelvin:
+        break;
+    }
+    return frmprop::tr("x Kelvin (K) = (x-273)C");
+}
 
 QFont sized(const QFont &base, double points, bool bold = false)
 {
@@ -185,6 +200,10 @@ frmprop::frmprop(frmmain &mainWindow, QWidget *parent)
     buildNoteKeeping();
     buildButtonsAndMenu();
 
+    // Only the temperatures change with the unit; the note and the page stay as they are.
+    connect(&TemperatureUnit::instance(), &TemperatureUnit::changed, this, [this] {
+        showTemperatures();
+    });
     connect(Timer1, &IntervalTimer::timeout, this, &frmprop::Timer1_Timer);
     connect(Timer1, &IntervalTimer::tickingChanged, this, &frmprop::showCaption);
 
@@ -378,8 +397,11 @@ QLabel *frmprop::formerLabel() const { return m_former; }
 void frmprop::Form_Load()
 {
     const int n = m_main.elclick;
-    for (int k = 1; k <= FieldCount; ++k)
-        lprop[size_t(k)]->setText(translators::shownNumber(elementtext::value(n, k, NoValue, 100)));
+    for (int k = 1; k <= FieldCount; ++k) {
+        m_stored[size_t(k)] = elementtext::value(n, k, NoValue, 100);
+        lprop[size_t(k)]->setText(translators::shownNumber(m_stored[size_t(k)]));
+    }
+    showTemperatures();
     lprop[0]->setText(QString::number(n));
     const QString former = elementtext::formerName(n);
     m_foundByFormerName = false;
@@ -400,6 +422,20 @@ void frmprop::Form_Load()
         page = 0;
     Option1[size_t(page)]->setChecked(true);
     ShowSelectedFrame();
+}
+
+// The boiling and the melting point in the unit chosen, their unit and its hint beside them. The
+// layout places them afterwards: a value in Fahrenheit is longer.
+void frmprop::showTemperatures()
+{
+    const temperature::Unit unit = TemperatureUnit::instance().unit();
+    for (int k : {int(BoilingPoint), int(MeltingPoint)}) {
+        lprop[size_t(k)]->setText(shownIn(k, m_stored[size_t(k)], unit));
+        QLabel *unitLabel = m_units[size_t(k)];
+        unitLabel->setText(temperature::symbol(unit));
+        unitLabel->adjustSize();
+        unitLabel->setToolTip(temperatureHint(unit));
+    }
 }
 
 void frmprop::LoadDescription()
@@ -477,8 +513,12 @@ void frmprop::mwritetofile_Click()
     const QString path = textexport::filePath(name);
     // One write for the thirteen values: a disk that fills up half-way leaves the old file whole.
     QList<profile::Entry> entries;
-    for (int k = 1; k <= FieldCount; ++k)
-        entries.push_back({lab[size_t(k)]->text(), lprop[size_t(k)]->text()});
+    const temperature::Unit unit = TemperatureUnit::instance().unit();
+    for (int k = 1; k <= FieldCount; ++k) {
+        const QString value = isTemperature(k) ? textexport::temperatureValue(m_stored[size_t(k)], unit)
+                                               : lprop[size_t(k)]->text();
+        entries.push_back({lab[size_t(k)]->text(), value});
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const profile::WriteResult written = profile::writeEntries(path, QString(), entries);
     QApplication::restoreOverrideCursor();

@@ -95,6 +95,7 @@ private:
 
     void Form_Load();
     void LoadDescription();
+    void showTemperatures();
     void ShowSelectedFrame();
 
     void Option1_Click(int index);
@@ -108,6 +109,8 @@ private:
 
     frmmain &m_main;
     std::array<QLabel *, 14> m_units{};
+    // The values as the last load read them: the temperatures in kelvin, whatever the unit shown.
+    std::array<QString, 14> m_stored{};
     QLabel *m_cubed = nullptr;
     QLabel *m_formerCaption = nullptr;
     QLabel *m_former = nullptr;

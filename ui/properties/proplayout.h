@@ -37,7 +37,7 @@ void placeWrapped(QLabel *label, int left, int top, int width, int height, int l
 //   and grows down as far as the note box allows, scrolling the rest, and the year (and the
 //   former name, where there is one) follows it.
 // A text that cannot show whole even so (data edited from outside) is cut, and shows whole as its
-// hint. Texts are never changed: the export reads the values back from their labels.
+// hint. Texts are never changed: the export reads most values back from their labels.
 class PropLayout final
 {
 public:

@@ -1,5 +1,8 @@
 #include "textexport.h"
 
+#include "elements.h"
+#include "fieldvalues.h"
+#include "numbers.h"
 #include "programfolder.h"
 
 namespace velmora::textexport {
@@ -20,6 +23,14 @@ QString fileName(const QString &elementName)
 QString filePath(const QString &elementName)
 {
     return ProgramFolder::document(fileName(elementName));
+}
+
+QString temperatureValue(const QString &storedKelvin, temperature::Unit unit)
+{
+    if (unit == temperature::Unit::Kelvin || !numbers::parse(storedKelvin))
+        return storedKelvin;
+    return elements::shownIn(elements::BoilingPoint, storedKelvin, unit, QLocale::c()) + QLatin1Char(' ')
+           + temperature::symbol(unit);
 }
 
 } // namespace velmora::textexport
