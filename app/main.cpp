@@ -2,6 +2,7 @@
 #include "frmmain.h"
 #include "programstyle.h"
 #include "startupfiles.h"
+#include "translators.h"
 
 #include <QApplication>
 
@@ -16,6 +17,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
     QApplication::setStyle(new velmora::ProgramStyle);
     QApplication::setFont(velmora::programFont());
+    // The windows' texts and numbers in the language the element data is read in.
+    velmora::translators::use(velmora::language::current());
 
     // The start's file work needs no window: it runs while the window is built.
     velmora::StartupFiles files;

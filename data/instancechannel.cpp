@@ -1,5 +1,6 @@
 #include "instancechannel.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSocketNotifier>
 
@@ -62,14 +63,14 @@ bool InstanceChannel::listen(const QString &path, QString *reason)
     sockaddr_un address;
     if (!addressFor(native, address)) {
         if (reason)
-            *reason = QStringLiteral("the path is too long for a socket");
+            *reason = QCoreApplication::translate("velmora::InstanceChannel", "the path is too long for a socket");
         return false;
     }
     struct stat st {};
     if (::lstat(native.constData(), &st) == 0) {
         if (!S_ISSOCK(st.st_mode)) {
             if (reason)
-                *reason = QStringLiteral("something else than a socket lies there");
+                *reason = QCoreApplication::translate("velmora::InstanceChannel", "something else than a socket lies there");
             return false;
         }
         ::unlink(native.constData());

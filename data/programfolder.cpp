@@ -10,7 +10,7 @@
 namespace velmora {
 namespace {
 
-constexpr int FileCount = int(ProgramFolder::File::EarlierNotes) + 1;
+constexpr int FileCount = int(ProgramFolder::File::Catalogue) + 1;
 constexpr int LanguageCount = int(language::All.size());
 
 // The folders and every file path, worked out once: the windows name a file at every read, and
@@ -103,6 +103,7 @@ ProgramFolder::Folder ProgramFolder::folderOf(File file)
     case File::Help:
     case File::TabView:
     case File::Wallpaper:
+    case File::Catalogue:
         return Folder::Program;
     case File::Zarth:
     case File::Prop:
@@ -132,6 +133,7 @@ QString ProgramFolder::fileName(File file)
     case File::ProfileLock: return QStringLiteral(".profile.lock");
     case File::Channel: return QStringLiteral(".velmora.socket");
     case File::EarlierNotes: return QStringLiteral("cd.txt");
+    case File::Catalogue: return QStringLiteral("velmora.qm");
     }
     return {};
 }
@@ -147,6 +149,9 @@ QString ProgramFolder::file(File file, language::Language language)
     QString name = fileName(file);
     if (language != language::Language::English) {
         const QString code = language::code(language);
+        // Named as Qt's tools name a catalogue after its source, velmora_<code>.ts.
+        if (file == File::Catalogue)
+            name.insert(name.lastIndexOf(QLatin1Char('.')), QLatin1Char('_') + code);
         if (folder == Folder::Program)
             name = code + QLatin1Char('/') + name;
         else if (file == File::Zarth || file == File::Prop)

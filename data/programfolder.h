@@ -36,6 +36,7 @@ public:
         ProfileLock,  // ".profile.lock": the turns of the profile writes (data folder)
         Channel,      // ".velmora.socket": where a later start reaches the running copy (data folder)
         EarlierNotes, // "cd.txt" of an earlier per-user install (earlier program folder)
+        Catalogue,    // "velmora.qm": the windows' texts, "es/velmora_es.qm" (program folder)
     };
 
     static QString path(Folder folder = Folder::Program);

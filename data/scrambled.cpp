@@ -1,5 +1,6 @@
 #include "scrambled.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -95,7 +96,7 @@ DecodeResult DecodeDataFile(const QString &sourcePath, const QString &targetPath
 {
     QFile source(sourcePath);
     if (!source.exists())
-        return {false, sourcePath, QStringLiteral("the file is missing")};
+        return {false, sourcePath, QCoreApplication::translate("velmora::DecodeDataFile", "the file is missing")};
     if (!source.open(QIODevice::ReadOnly))
         return {false, sourcePath, source.errorString()};
     const QByteArray scrambled = source.readAll();

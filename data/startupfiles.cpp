@@ -3,6 +3,7 @@
 #include "elements.h"
 #include "programfolder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -38,7 +39,7 @@ bool makeFolder(const QString &folder, QString *reason)
         }
     }
     if (::stat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        *reason = QStringLiteral("it is no folder");
+        *reason = QCoreApplication::translate("velmora::StartupFiles", "it is no folder");
         return false;
     }
     return true;

@@ -25,12 +25,12 @@ FOLDER="$TREE/share/velmora"
 for file in zarthen.per propen.per "Velmora Help.html" tabview.html Wallpaper.bmp; do
     [ -s "$FOLDER/$file" ] || fail "the program folder lacks $file"
 done
-# Each language's element data, tabular view and help in a folder named by its code.
+# Each language's element data, tabular view, help and catalogue in a folder named by its code.
 for lang in es pt; do
-    for file in zarthen.per propen.per tabview.html "Velmora Help.html"; do
+    for file in zarthen.per propen.per tabview.html "Velmora Help.html" "velmora_$lang.qm"; do
         [ -s "$FOLDER/$lang/$file" ] || fail "the program folder lacks $lang/$file"
     done
-    [ "$(ls -A "$FOLDER/$lang" | wc -l)" -eq 4 ] || fail "the $lang folder holds more: $(ls -A "$FOLDER/$lang")"
+    [ "$(ls -A "$FOLDER/$lang" | wc -l)" -eq 5 ] || fail "the $lang folder holds more: $(ls -A "$FOLDER/$lang")"
 done
 [ "$(ls -A "$FOLDER" | wc -l)" -eq 7 ] || fail "the program folder holds more: $(ls -A "$FOLDER")"
 

@@ -32,12 +32,12 @@ TestFolder::TestFolder(Data data, Layout layout)
     ProgramFolder::setPaths(m_folders);
     if (data == Data::Scrambled) {
         for (language::Language language : language::All) {
-            const QString code = language::code(language);
-            for (File source : {File::ZarthSource, File::PropSource}) {
+            for (File source : {File::ZarthSource, File::PropSource, File::Catalogue}) {
+                // English needs no catalogue: its texts are the code's.
+                if (source == File::Catalogue && language == language::Language::English)
+                    continue;
                 const QString copy = ProgramFolder::file(source, language);
-                const QString built = language == language::Language::English
-                                          ? ProgramFolder::fileName(source)
-                                          : code + QLatin1Char('/') + ProgramFolder::fileName(source);
+                const QString built = QDir(ProgramFolder::path()).relativeFilePath(copy);
                 QDir().mkpath(QFileInfo(copy).path());
                 QFile::copy(builtProgramFolder() + QLatin1Char('/') + built, copy);
             }

@@ -54,7 +54,10 @@ private Q_SLOTS:
         QVERIFY(!w.cmby->isEditable());
         QCOMPARE(w.cmby->geometry().topLeft(), twips::point(5640, 0));
         QCOMPARE(w.lblMsg->text(), QStringLiteral("Select a field to plot a graph"));
-        QCOMPARE(w.lblMsg->pos(), twips::point(3480, 120));
+        // At its design place unless it would run under the list: then it ends before it.
+        QCOMPARE(w.lblMsg->y(), twips::point(3480, 120).y());
+        QVERIFY(w.lblMsg->x() <= twips::point(3480, 120).x());
+        QVERIFY(w.lblMsg->geometry().right() < w.cmby->x());
         QVERIFY(w.lbly->isVisible());
         QCOMPARE(w.lbly->text(), QString());
         QVERIFY(!w.lblx->isVisible());

@@ -64,7 +64,7 @@ QPixmap flagPicture(int size, qreal pixelRatio)
 
 QString versionText(int major, int minor, int revision)
 {
-    return QStringLiteral("Version %1.%2%3").arg(major).arg(minor).arg(revision);
+    return frmAbout::tr("Version %1.%2%3").arg(major).arg(minor).arg(revision);
 }
 
 QRect ellipseBounds(int widthTwips, int heightTwips, double twipsPerPixelX, double twipsPerPixelY)
@@ -88,14 +88,14 @@ frmAbout::frmAbout(QWidget *parent)
     , lappver(new QLabel(this))
     , imgicon(new QLabel(this))
     , imgflag(new QLabel(this))
-    , ldevinfo(new QLabel(QStringLiteral("Developer: ") + buildinfo::developer(), this))
-    , lblTranslation(new QLabel(QStringLiteral("Translation into Espanõl and Português by:"), this))
+    , ldevinfo(new QLabel(tr("Developer: %1").arg(buildinfo::developer()), this))
+    , lblTranslation(new QLabel(tr("Translation into Espanõl and Português by:"), this))
     , lblTranslator(new ClickableLabel(buildinfo::translator(), this))
-    , lemail(new ClickableLabel(QStringLiteral("E-Mail: ") + buildinfo::contactMail(), this))
-    , lwebsite(new ClickableLabel(QStringLiteral("Website: ") + buildinfo::website(), this))
-    , cmdclose(new ClickableLabel(QStringLiteral("OK"), this, ClickableLabel::Kind::Button))
+    , lemail(new ClickableLabel(tr("E-Mail: %1").arg(buildinfo::contactMail()), this))
+    , lwebsite(new ClickableLabel(tr("Website: %1").arg(buildinfo::website()), this))
+    , cmdclose(new ClickableLabel(tr("OK"), this, ClickableLabel::Kind::Button))
 {
-    setWindowTitle(QStringLiteral("About Velmora"));
+    setWindowTitle(tr("About Velmora"));
     setFixedSize(twips::size(6135, 4500));
     // The window draws its own ellipse on a see-through window: where the platform cannot cut the
     // window to its mask (Wayland clips only the input to it), the corners stay undrawn.
@@ -109,8 +109,8 @@ frmAbout::frmAbout(QWidget *parent)
     imgflag->setGeometry(twips::rect(4455, 1275, 480, 480));
     imgflag->setPixmap(flagPicture(imgflag->width(), devicePixelRatioF()));
     imgflag->setToolTip(buildinfo::flagTooltip());
-    imgicon->setAccessibleName(QStringLiteral("Velmora icon"));
-    imgflag->setAccessibleName(QStringLiteral("Flag: ") + buildinfo::flagTooltip());
+    imgicon->setAccessibleName(tr("Velmora icon"));
+    imgflag->setAccessibleName(tr("Flag: %1").arg(buildinfo::flagTooltip()));
 
     const QFont credit = sized(font(), 9.75);
     const QFont link = sized(font(), 9.75, false, true);
@@ -133,7 +133,7 @@ frmAbout::frmAbout(QWidget *parent)
     cmdclose->setGeometry(twips::rect(2648, 3555, 375, 300));
     colourText(cmdclose, OkTextColour);
     setBackground(cmdclose, fromBgr(DiscColour));
-    cmdclose->setAccessibleName(QStringLiteral("OK"));
+    cmdclose->setAccessibleName(tr("OK"));
 
     connect(lwebsite, &ClickableLabel::clicked, this, [this] { openLink(buildinfo::website()); });
     connect(lemail, &ClickableLabel::clicked, this,

@@ -4,6 +4,7 @@
 #include "colours.h"
 #include "elements.h"
 
+#include <QEvent>
 #include <QLabel>
 
 namespace velmora {
@@ -44,6 +45,15 @@ CategoryLegend::CategoryLegend(QWidget *frame)
         setCategoryTag(label, row.category);
         m_labels[i] = label;
     }
+}
+
+void CategoryLegend::changeEvent(QEvent *event)
+{
+    LegendContent::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    for (size_t i = 0; i < m_labels.size(); ++i)
+        m_labels[i]->setText(tr(chart::LegendLabels[i].caption));
 }
 
 QLabel *CategoryLegend::label(int category) const

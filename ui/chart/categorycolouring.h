@@ -34,6 +34,10 @@ public:
 
     void place(int percent) override;
 
+protected:
+    // A change of language: the captions anew.
+    void changeEvent(QEvent *event) override;
+
 private:
     std::array<QLabel *, chart::LegendLabels.size()> m_labels{};
 };

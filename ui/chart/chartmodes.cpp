@@ -2,6 +2,7 @@
 
 #include "elementchart.h"
 #include "elements.h"
+#include "elementtext.h"
 #include "propertycolouring.h"
 #include "statecolouring.h"
 #include "temperatureunit.h"
@@ -83,22 +84,47 @@ void ChartModes::addTo(QMenu &view)
     view.addMenu(temperatureUnit);
     view.addSeparator();
     const ElementChart::ZoomActions zoom = m_chart.zoomActions();
-    zoom.in->setText(tr("Zoom &In"));
-    zoom.out->setText(tr("Zoom &Out"));
-    zoom.fit->setText(tr("&Fit to Window"));
+    nameZoom();
     view.addActions({zoom.in, zoom.out, zoom.fit});
 }
 
-void ChartModes::load()
+void ChartModes::nameZoom()
+{
+    const ElementChart::ZoomActions zoom = m_chart.zoomActions();
+    zoom.in->setText(tr("Zoom &In"));
+    zoom.out->setText(tr("Zoom &Out"));
+    zoom.fit->setText(tr("&Fit to Window"));
+}
+
+void ChartModes::retranslate()
+{
+    byCategory->setText(tr("By &Category"));
+    byProperty->setTitle(tr("By &Property"));
+    byState->setText(tr("By &State of Matter"));
+    byYear->setText(tr("By &Year of Discovery"));
+    temperatureUnit->setTitle(tr("Temperature &Unit"));
+    kelvin->setText(tr("&Kelvin"));
+    celsius->setText(tr("&Celsius"));
+    fahrenheit->setText(tr("&Fahrenheit"));
+    nameZoom();
+    nameFields();
+}
+
+void ChartModes::nameFields()
 {
     for (size_t i = 0; i < fields.size(); ++i) {
         const int key = trends::NumericFields[i];
-        QString name = elements::read(QStringLiteral("Info"), key, QString(), 255).trimmed();
+        QString name = elementtext::fieldName(key).trimmed();
         if (name.isEmpty())
             name = PropertyColouring::tr("Field %1").arg(QLocale().toString(key));
         // A name is shown as it stands: an "&" in it is no mnemonic.
         fields[i]->setText(name.replace(QLatin1Char('&'), QLatin1String("&&")));
     }
+}
+
+void ChartModes::load()
+{
+    nameFields();
     const prefs::Colouring stored = prefs::chartMode();
     if (stored != prefs::Colouring::Category)
         show(stored, m_field);

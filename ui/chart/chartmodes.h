@@ -45,6 +45,8 @@ public:
     // Names the fields as the working copy names them (as the graph window lists them) and shows
     // the stored choice; before it the chart shows the categories.
     void load();
+    // The texts anew, in the language in use: the modes, the units, the zoom and the fields.
+    void retranslate();
 
     prefs::Colouring mode() const;
     int field() const;
@@ -52,6 +54,8 @@ public:
     void choose(prefs::Colouring mode, int field = 0);
 
 private:
+    void nameZoom();
+    void nameFields();
     void show(prefs::Colouring mode, int field);
     void checkUnit();
 

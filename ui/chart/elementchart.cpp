@@ -14,6 +14,7 @@
 #include "twips.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTimer>
@@ -42,8 +43,7 @@ ElementChart::ElementChart(QWidget *parent)
         el[size_t(n - 1)] = button;
         connect(button, &ColourButton::clicked, this, [this, n] { Q_EMIT elementClicked(n); });
     }
-    cmdlanth->setText(tr("57  to 71"));
-    cmdact->setText(tr("89   to 103"));
+    nameRows();
     for (ColourButton *placeholder : {cmdlanth, cmdact})
         setCategoryTag(placeholder, int(elements::Category::Metal));
     connect(cmdlanth, &ColourButton::clicked, this, &ElementChart::cmdlanth_Click);
@@ -99,6 +99,29 @@ void ElementChart::buildLabels()
         col[i] = label;
     }
     chartlayout::placeLabels(*this, 100, [measured](size_t i) { return measured->size(i); });
+}
+
+void ElementChart::nameRows()
+{
+    cmdlanth->setText(tr("57  to 71"));
+    cmdact->setText(tr("89   to 103"));
+}
+
+void ElementChart::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    nameRows();
+    for (size_t i = 0; i < col.size(); ++i)
+        col[i]->setText(chart::colCaption(i));
+    // Placed as a zoom places them: the labels' fonts are those of the zoom in use.
+    chartlayout::placeLabels(*this, zoom(), [this](size_t i) {
+        return textBox(QFontMetrics(col[i]->font(), col[i]), col[i]->text());
+    });
+    chartnames::describe(*this);
+    // The colouring's words: the category each button says.
+    repaintColours();
 }
 
 void ElementChart::LoadElementTooltips()

@@ -100,12 +100,19 @@ public:
     // The part of the chart that the scroll bars leave free, from its top left corner.
     QSize shownSize() const;
 
+protected:
+    // A change of language: the captions and the names a screen reader says anew; the element
+    // names come with LoadElementTooltips().
+    void changeEvent(QEvent *event) override;
+
 Q_SIGNALS:
     // A click on element n's button, or Enter or Space on it.
     void elementClicked(int n);
 
 private:
     void buildLabels();
+    // The captions of the two row buttons.
+    void nameRows();
     void applyTooltip(int n);
     void cmdlanth_Click();
     void cmdact_Click();

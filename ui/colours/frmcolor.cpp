@@ -14,30 +14,32 @@
 namespace velmora {
 namespace {
 
-const char *const Names[5] = {"Background", "Metals", "Non-Metals", "Metalloids", "Rare Gases"};
+const char *const Names[5] = {QT_TRANSLATE_NOOP("velmora::frmColor", "Background"), QT_TRANSLATE_NOOP("velmora::frmColor", "Metals"),
+                               QT_TRANSLATE_NOOP("velmora::frmColor", "Non-Metals"), QT_TRANSLATE_NOOP("velmora::frmColor", "Metalloids"),
+                               QT_TRANSLATE_NOOP("velmora::frmColor", "Rare Gases")};
 
 } // namespace
 
 frmColor::frmColor(QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint)
-    , cmdOK(new QPushButton(QStringLiteral("&OK"), this))
-    , cmdcancel(new QPushButton(QStringLiteral("&Cancel"), this))
-    , cmdReset(new QPushButton(QStringLiteral("&Reset"), this))
+    , cmdOK(new QPushButton(tr("&OK"), this))
+    , cmdcancel(new QPushButton(tr("&Cancel"), this))
+    , cmdReset(new QPushButton(tr("&Reset"), this))
 {
-    setWindowTitle(QStringLiteral("Choose Colors"));
+    setWindowTitle(tr("Choose Colors"));
     setFixedSize(twips::size(2565, 3360));
 
     for (int i = 0; i < 5; ++i) {
         const int top = 240 + 480 * i;
-        auto *label = new QLabel(QString::fromLatin1(Names[i]), this);
+        auto *label = new QLabel(tr(Names[i]), this);
         label->move(twips::point(120, top));
         label->adjustSize();
         lblclr[size_t(i)] = label;
 
         auto *swatch = new ColourButton(this);
         swatch->setGeometry(twips::rect(1200, top, 495, 255));
-        swatch->setToolTip(QStringLiteral("Choose the colour of %1").arg(label->text()));
+        swatch->setToolTip(tr("Choose the colour of %1").arg(label->text()));
         clr[size_t(i)] = swatch;
         connect(swatch, &ColourButton::clicked, this, [this, i] { clr_Click(i); });
     }
@@ -81,8 +83,8 @@ void frmColor::showColour(int index, const QColor &colour)
 {
     ColourButton *swatch = clr[size_t(index)];
     swatch->setColour(colour);
-    swatch->setAccessibleName(QStringLiteral("%1 colour: red %2, green %3, blue %4")
-                                  .arg(QLatin1StringView(Names[index]))
+    swatch->setAccessibleName(tr("%1 colour: red %2, green %3, blue %4")
+                                  .arg(tr(Names[index]))
                                   .arg(colour.red())
                                   .arg(colour.green())
                                   .arg(colour.blue()));

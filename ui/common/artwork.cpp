@@ -2,6 +2,7 @@
 
 #include "programicon.h"
 
+#include <QEvent>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -41,13 +42,20 @@ TitlePicture::TitlePicture(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName(QStringLiteral("The Periodic Table of the Elements"));
+    setAccessibleName(tr("The Periodic Table of the Elements"));
+}
+
+void TitlePicture::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        setAccessibleName(tr("The Periodic Table of the Elements"));
 }
 
 void TitlePicture::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QString title = QStringLiteral("The Periodic Table of the Elements");
+    const QString title = tr("The Periodic Table of the Elements");
     // One measurement at a trial size gives the size that fits the box.
     // Measured once in the bold 12-point type the chart's headings have already loaded, then
     // scaled to the box.

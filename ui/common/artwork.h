@@ -19,6 +19,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // A change of language: the name a screen reader says anew (the title is painted in it).
+    void changeEvent(QEvent *event) override;
 };
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #include "failure.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -22,7 +24,7 @@ QString describeFailure(const std::exception_ptr &failure)
     } catch (const std::exception &e) {
         description = QString::fromLocal8Bit(e.what());
     } catch (...) {
-        description = QStringLiteral("Unknown failure");
+        description = QCoreApplication::translate("velmora::describeFailure", "Unknown failure");
     }
     return QString::number(number) + QLatin1Char(' ') + description;
 }

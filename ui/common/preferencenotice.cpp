@@ -2,6 +2,7 @@
 
 #include "messages.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace velmora {
@@ -23,8 +24,10 @@ void preferencesNotWritten(QWidget *parent)
         return;
     told.insert(file);
     showMessage(parent, MessageIcon::Warning,
-                QStringLiteral("Velmora cannot write its preferences file \"%1\". Your choices hold "
-                               "until Velmora ends, but the next start will not remember them.")
+                QCoreApplication::translate("velmora::savePreference",
+                                            "Velmora cannot write its preferences file \"%1\". Your "
+                                            "choices hold until Velmora ends, but the next start will "
+                                            "not remember them.")
                     .arg(file));
 }
 

@@ -124,6 +124,11 @@ frmgraph::frmgraph(QWidget *parent)
     cmby->setAttribute(Qt::WA_NoMousePropagation);
     cmby->setGeometry(QRect(twips::point(5640, 0), QSize(twips::toPixels(1935), cmby->sizeHint().height())));
     lblMsg->move(twips::point(3480, 120));
+    // A longer message (another language's) ends before the list instead of running under it.
+    lblMsg->adjustSize();
+    const int room = cmby->x() - twips::toPixels(120);
+    if (lblMsg->geometry().right() > room)
+        lblMsg->move(qMax(0, room - lblMsg->width()), lblMsg->y());
     lbly->move(twips::point(graph::GraphPlot::LblyLeft, graph::GraphPlot::LblyTop));
     lblx->hide();
 

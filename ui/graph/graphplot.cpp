@@ -4,6 +4,7 @@
 #include "fieldunits.h"
 #include "fieldvalues.h"
 #include "numbers.h"
+#include "translators.h"
 #include "twips.h"
 
 #include <algorithm>
@@ -158,7 +159,7 @@ GraphPlot::Values GraphPlot::prepareDrawing(const QString &field, int lblxWidth)
         const double axisTop = m_drawnAxis - AxisWidth * twips::PerPixel / 2.0;
         for (int i = 0; i <= m_scale.intervals(); ++i) {
             const double y = yOf(m_scale.tick(i));
-            const QString text = numbers::formatGeneral(m_scale.tick(i));
+            const QString text = translators::shownNumber(numbers::formatGeneral(m_scale.tick(i)));
             const double width = m_metrics.widthOf(text);
             QRectF box(std::max(labelRight - width, 0.0), y - m_metrics.height / 2.0, width,
                        m_metrics.height);
@@ -246,14 +247,13 @@ std::optional<QString> GraphPlot::readout(double x, double y, const QString &fie
 QString GraphPlot::readoutOf(int n, const QString &field) const
 {
     const QString stored = storedValue(n, m_fieldKey);
-    QString shown = QStringLiteral("unknown");
+    QString shown = tr("unknown");
     if (asValue(m_fieldKey, stored, m_unit)) {
         const QString unit = elements::unitText(m_fieldKey, m_unit);
-        const QString value = elements::shownIn(m_fieldKey, stored, m_unit);
+        const QString value = translators::shownNumber(elements::shownIn(m_fieldKey, stored, m_unit));
         shown = unit.isEmpty() ? value : value + QLatin1Char(' ') + unit;
     }
-    return QStringLiteral("Atomic Number : ") + QString::number(n) + QStringLiteral("   ") + field
-           + QLatin1Char(':') + shown;
+    return tr("Atomic Number : %1   %2:%3").arg(QString::number(n), field, shown);
 }
 
 QString GraphPlot::axisCaption(const QString &field, temperature::Unit temperatureUnit)

@@ -4,6 +4,7 @@
 #include "graphscale.h"
 #include "temperature.h"
 
+#include <QCoreApplication>
 #include <QPointF>
 #include <QString>
 
@@ -40,6 +41,8 @@ struct LabelPlace {
 
 class GraphPlot final
 {
+    Q_DECLARE_TR_FUNCTIONS(GraphPlot)
+
 public:
     static constexpr int ShapeCount = elements::Count + 1;
     static constexpr int AxisWidth = 3;

@@ -19,7 +19,13 @@ constexpr quint32 MarkerColour = 0x00FF0000;
 constexpr int DotWidth = 3;
 constexpr int MarkerRadius = 4;
 
-const QString KeyHint = QStringLiteral("Left and Right step from element to element");
+
+
+} // namespace
+
+QString GraphView::keyHint() { return tr("Left and Right step from element to element"); }
+
+namespace {
 
 QLineF toPixels(const graph::Line &l)
 {
@@ -56,8 +62,8 @@ GraphView::GraphView(graph::GraphPlot &plot, std::function<QString()> field, QWi
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Graph"));
-    setAccessibleDescription(KeyHint);
+    setAccessibleName(tr("Graph"));
+    setAccessibleDescription(keyHint());
 }
 
 void GraphView::graphChanged()
@@ -188,7 +194,7 @@ void GraphView::moveMarker(int n)
 // change of it.
 void GraphView::describeMarker()
 {
-    setAccessibleDescription(m_plot.marker() > 0 ? m_plot.readoutOf(m_plot.marker(), m_field()) : KeyHint);
+    setAccessibleDescription(m_plot.marker() > 0 ? m_plot.readoutOf(m_plot.marker(), m_field()) : keyHint());
 }
 
 } // namespace velmora

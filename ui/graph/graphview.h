@@ -46,6 +46,8 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    // What the keyboard does here, for a screen reader while no element is marked.
+    static QString keyHint();
     void drawTicks(QPainter &p, const std::vector<graph::Tick> &ticks);
     void moveMarker(int n);
     void describeMarker();

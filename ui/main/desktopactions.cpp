@@ -67,7 +67,7 @@ void DesktopActions::mnuprint_Click()
     }
     if (failure != PrintFailure::None) {
         showMessage(m_main, MessageIcon::Warning,
-                    QStringLiteral("Sorry! I could not print the Table because error number %1 occured.")
+                    tr("Sorry! I could not print the Table because error number %1 occured.")
                         .arg(int(failure)));
     }
 }
@@ -89,7 +89,7 @@ void DesktopActions::wallpaperSet()
     QGuiApplication::restoreOverrideCursor();
     m_items.mnuWallPaper->setEnabled(true);
     showMessage(m_main, MessageIcon::Information,
-                QStringLiteral("Refresh your desktop to view the new WallPaper"));
+                tr("Refresh your desktop to view the new WallPaper"));
 }
 
 void DesktopActions::mnutab_Click() { m_hyperlink(ProgramFolder::localised(File::TabView)); }

@@ -17,7 +17,9 @@
 #include "frmgraph.h"
 #include "frmmolwt.h"
 #include "frmprop.h"
+#include "languagemenu.h"
 #include "menubitmaps.h"
+#include "menutexts.h"
 #include "messages.h"
 #include "profile.h"
 #include "programfolder.h"
@@ -28,6 +30,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QMenuBar>
 #include <QWindow>
 
@@ -72,40 +75,45 @@ frmmain::~frmmain() { delete m_properties; }
 
 void frmmain::buildMenu()
 {
-    file = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuprint = file->addAction(QStringLiteral("&Print"));
+    file = menuBar()->addMenu(QT_TR_NOOP("&File"));
+    mnuprint = file->addAction(QT_TR_NOOP("&Print"));
     mnuprint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    mnuSavePicture = file->addAction(tr("&Save Picture..."));
-    mnuExportData = file->addAction(tr("Export &Data..."));
+    mnuSavePicture = file->addAction(QT_TR_NOOP("&Save Picture..."));
+    mnuExportData = file->addAction(QT_TR_NOOP("Export &Data..."));
     file->addSeparator();
-    mexit = file->addAction(QStringLiteral("E&xit"));
+    mexit = file->addAction(QT_TR_NOOP("E&xit"));
     mexit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    options = menuBar()->addMenu(QStringLiteral("&Tools"));
-    mnugraph = options->addAction(QStringLiteral("&Graphs..."));
+    options = menuBar()->addMenu(QT_TR_NOOP("&Tools"));
+    mnugraph = options->addAction(QT_TR_NOOP("&Graphs..."));
     mnugraph->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    mnumolwt = options->addAction(QStringLiteral("&Molecular Weight Calculator..."));
+    mnumolwt = options->addAction(QT_TR_NOOP("&Molecular Weight Calculator..."));
     mnumolwt->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    find = options->addAction(QStringLiteral("&Search for an element..."));
+    find = options->addAction(QT_TR_NOOP("&Search for an element..."));
     find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    mnuSlide = options->addAction(QStringLiteral("&Start Slideshow..."));
+    mnuSlide = options->addAction(QT_TR_NOOP("&Start Slideshow..."));
     mnuSlide->setShortcut(QKeySequence(Qt::Key_F5));
-    mnuWallPaper = options->addAction(QStringLiteral("Velmora &Wallpaper"));
-    mnutab = options->addAction(QStringLiteral("&Tabular View"));
+    mnuWallPaper = options->addAction(QT_TR_NOOP("Velmora &Wallpaper"));
+    mnutab = options->addAction(QT_TR_NOOP("&Tabular View"));
     mnutab->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     options->addSeparator();
-    mnuColors = options->addAction(QStringLiteral("E&dit Colors..."));
+    mnuColors = options->addAction(QT_TR_NOOP("E&dit Colors..."));
 
-    view = menuBar()->addMenu(tr("&View"));
+    view = menuBar()->addMenu(QT_TR_NOOP("&View"));
     m_modes->addTo(*view);
 
-    mnuhelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuhlp = mnuhelp->addAction(QStringLiteral("&Help"));
+    mnuhelp = menuBar()->addMenu(QT_TR_NOOP("&Help"));
+    mnuhlp = mnuhelp->addAction(QT_TR_NOOP("&Help"));
     mnuhlp->setShortcut(QKeySequence(Qt::Key_F1));
-    mnucont = mnuhelp->addAction(QStringLiteral("&Contact Me"));
+    mnucont = mnuhelp->addAction(QT_TR_NOOP("&Contact Me"));
+    mnuLanguage = mnuhelp->addMenu(QT_TR_NOOP("&Language"));
+    buildLanguageMenu(mnuLanguage, this);
     mnuhelp->addSeparator();
-    mnuabout = mnuhelp->addAction(QStringLiteral("&About..."));
+    mnuabout = mnuhelp->addAction(QT_TR_NOOP("&About..."));
     mnuabout->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+
+    // Texts given as QT_TR_NOOP, translated here and at each change of language.
+    translateMenus(menuBar(), staticMetaObject.className());
 
     connect(mexit, &QAction::triggered, this, &frmmain::mexit_Click);
     connect(mnugraph, &QAction::triggered, this, [this] {
@@ -137,12 +145,11 @@ bool frmmain::Form_Load(StartupFiles &files)
         // The running copy came to the front: that is all this start had to do.
         m_handedOver = prepared.handedOver;
         if (!m_handedOver)
-            showMessage(this, MessageIcon::Information, QStringLiteral("Velmora is already running."));
+            showMessage(this, MessageIcon::Information, tr("Velmora is already running."));
         return false;
     case InstanceLock::Result::Failed:
         showMessage(this, MessageIcon::Warning,
-                    QStringLiteral("Velmora cannot start: its data folder \"%1\" cannot be "
-                                   "written (%2).")
+                    tr("Velmora cannot start: its data folder \"%1\" cannot be written (%2).")
                         .arg(ProgramFolder::path(ProgramFolder::Folder::Data), prepared.lockReason));
         return false;
     }
@@ -155,16 +162,15 @@ bool frmmain::Form_Load(StartupFiles &files)
 
     if (!prepared.decode.ok) {
         showMessage(this, MessageIcon::Warning,
-                    QStringLiteral("Velmora cannot start: the file \"%1\" could not be %2 (%3).")
-                        .arg(prepared.decode.file,
-                             prepared.sourceFailed ? QStringLiteral("read") : QStringLiteral("written"),
-                             prepared.decode.reason));
+                    (prepared.sourceFailed ? tr("Velmora cannot start: the file \"%1\" could not be read (%2).")
+                                           : tr("Velmora cannot start: the file \"%1\" could not be written (%2)."))
+                        .arg(prepared.decode.file, prepared.decode.reason));
         return false;
     }
     if (prepared.damagedElement != 0) {
         showMessage(this, MessageIcon::Warning,
-                    QStringLiteral("Velmora cannot start: the element data in \"%1\" is damaged "
-                                   "(element %2 has no name or symbol).")
+                    tr("Velmora cannot start: the element data in \"%1\" is damaged "
+                       "(element %2 has no name or symbol).")
                         .arg(ProgramFolder::file(File::ZarthSource))
                         .arg(prepared.damagedElement));
         return false;
@@ -284,6 +290,18 @@ void frmmain::mnumolwt_Click()
     m_molwt->show();
     m_molwt->raise();
     m_molwt->activateWindow();
+}
+
+// A change of language: the menus and the chart read anew. The element names come from the
+// language's data, which the change has made ready before it installed the catalogues.
+void frmmain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    translateMenus(menuBar(), staticMetaObject.className());
+    m_modes->retranslate();
+    m_chart->LoadElementTooltips();
 }
 
 // The window's size decides where the chart's scroll bars go.

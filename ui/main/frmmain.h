@@ -74,6 +74,7 @@ public:
     QAction *mnuColors = nullptr;
     QAction *mnuhlp = nullptr;
     QAction *mnucont = nullptr;
+    QMenu *mnuLanguage = nullptr;
     QAction *mnuabout = nullptr;
     // Between Tools and Help: what the chart's colours show, the temperature unit and the zoom.
     QMenu *view = nullptr;
@@ -86,6 +87,7 @@ public:
     void hyperlink(const QString &sURL);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

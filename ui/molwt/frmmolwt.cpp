@@ -178,7 +178,7 @@ frmmolwt::frmmolwt(QWidget *parent)
     prepareLine(lblNotRecognised, tr("Not recognised"));
     m_readAs = {MolWtTexts::readAsPrefix(), {}, {}, QStringLiteral(" "), 3};
     m_caseNotes = {QString(), {}, {}, QStringLiteral("\n"), 4};
-    m_notRecognised = {MolWtTexts::notRecognisedPrefix(), {}, {}, QStringLiteral(", "), 3};
+    m_notRecognised = {MolWtTexts::notRecognisedPrefix(1), {}, {}, QStringLiteral(", "), 3};
 
     tblComposition->setColumnCount(Columns);
     tblComposition->setHorizontalHeaderLabels(MolWtTexts::compositionHeadings());
@@ -276,7 +276,7 @@ void frmmolwt::showReading(const molwt::Calculation &result)
         m_notRecognised.heads = {QString()};
         m_notRecognised.tails = {MolWtTexts::elementDataUnreadable()};
     } else {
-        m_notRecognised.prefix = MolWtTexts::notRecognisedPrefix();
+        m_notRecognised.prefix = MolWtTexts::notRecognisedPrefix(result.unrecognised.size());
         for (const molwt::Unrecognised &u : result.unrecognised) {
             const QString reason = MolWtTexts::reason(u);
             m_notRecognised.heads.append(u.token);

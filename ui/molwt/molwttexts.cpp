@@ -69,7 +69,12 @@ QString MolWtTexts::display(const molwt::Calculation &c)
 
 QString MolWtTexts::readAsPrefix() { return tr("Read as: "); }
 
-QString MolWtTexts::notRecognisedPrefix() { return tr("Not recognised: "); }
+QString MolWtTexts::notRecognisedPrefix(qsizetype count)
+{
+    // The English words need no number; Spanish and Portuguese write "no reconocidos" for more
+    // than one.
+    return tr("Not recognised: ", "followed by the words not recognised", int(qMin<qsizetype>(count, INT_MAX)));
+}
 
 QString MolWtTexts::more(qsizetype count)
 {

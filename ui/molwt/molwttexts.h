@@ -20,7 +20,8 @@ public:
     static QString display(const molwt::Calculation &c);
 
     static QString readAsPrefix();
-    static QString notRecognisedPrefix();
+    // The start of the line that lists the `count` words not recognised.
+    static QString notRecognisedPrefix(qsizetype count);
     // "… (3 more)": what a cut list says about the items it leaves out.
     static QString more(qsizetype count);
 

@@ -18,6 +18,7 @@
 #include "proplayout.h"
 #include "temperatureunit.h"
 #include "textexport.h"
+#include "translators.h"
 #include "twips.h"
 
 #include <QAction>
@@ -58,40 +59,36 @@ struct FieldText {
     const char *unitHint;
 };
 
-constexpr const char *ElectronVolt = "1 electron volt = 1.6 * [10 ^(-19)] Joules";
+constexpr const char *ElectronVolt = QT_TRANSLATE_NOOP("velmora::frmprop", "1 electron volt = 1.6 * [10 ^(-19)] Joules");
 
 constexpr FieldText Fields[FieldCount + 1] = {
     {},
-    {"Name", nullptr, nullptr, nullptr},
-    {"Symbol", nullptr, nullptr, nullptr},
-    {"Atomic Weight", unit(AtomicWeight).text,
-     "The total mass of the pure sample of the element containing 6.023 E 23 atoms",
-     "1 atomic weight of the element contains 6.023*10^23 atoms"},
-    {"Boiling Point", unit(BoilingPoint).text,
-     "The temperature at which this element undergoes a change from liquid to gaseous state.",
+    {QT_TRANSLATE_NOOP("velmora::frmprop", "Name"), nullptr, nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("velmora::frmprop", "Symbol"), nullptr, nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("velmora::frmprop", "Atomic Weight"), unit(AtomicWeight).text,
+     QT_TRANSLATE_NOOP("velmora::frmprop", "The total mass of the pure sample of the element containing 6.023 E 23 atoms"),
+     QT_TRANSLATE_NOOP("velmora::frmprop", "1 atomic weight of the element contains 6.023*10^23 atoms")},
+    {QT_TRANSLATE_NOOP("velmora::frmprop", "Boiling Point"), unit(BoilingPoint).text,
+     QT_TRANSLATE_NOOP("velmora::frmprop", "The temperature at which this element undergoes a change from liquid to gaseous state."),
      nullptr},
-    {"Ionisation Potential", unit(Ionisation).text,
-     "The energy required to remove an electron of the outermost orbit of an isolated atom in the "
-     "gaseous state is Ionisation Potential",
+    {QT_TRANSLATE_NOOP("velmora::frmprop", "Ionisation Potential"), unit(Ionisation).text,
+     QT_TRANSLATE_NOOP("velmora::frmprop", "The energy required to remove an electron of the outermost orbit of an isolated atom in the gaseous state is Ionisation Potential"),
      ElectronVolt},
-    {"Electronegativity", unit(Electronegativity).text,
-     "The tendency of an atom to attract a pair of bonded electrons towards itself is known as "
-     "electronegativity",
+    {QT_TRANSLATE_NOOP("velmora::frmprop", "Electronegativity"), unit(Electronegativity).text,
+     QT_TRANSLATE_NOOP("velmora::frmprop", "The tendency of an atom to attract a pair of bonded electrons towards itself is known as electronegativity"),
      nullptr},
-    {"Atomic Radius", unit(AtomicRadius).text, nullptr, "1 Angstrom = 10 ^ (-10) metres."},
-    {"     Electronic Configuration", nullptr, nullptr, nullptr},
-    {"Melting Point", unit(MeltingPoint).text,
-     "The temperature at which this element undergoes a change from the solid to the liquid state.",
+    {QT_TRANSLATE_NOOP("velmora::frmprop", "Atomic Radius"), unit(AtomicRadius).text, nullptr, QT_TRANSLATE_NOOP("velmora::frmprop", "1 Angstrom = 10 ^ (-10) metres.")},
+    {QT_TRANSLATE_NOOP("velmora::frmprop", "     Electronic Configuration"), nullptr, nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("velmora::frmprop", "Melting Point"), unit(MeltingPoint).text,
+     QT_TRANSLATE_NOOP("velmora::frmprop", "The temperature at which this element undergoes a change from the solid to the liquid state."),
      nullptr},
-    {"Density", unit(Density).text,
-     "The extent of closeness of molecules of the element is known as density. Mathematically, it "
-     "is calculated as the mass/volume.",
+    {QT_TRANSLATE_NOOP("velmora::frmprop", "Density"), unit(Density).text,
+     QT_TRANSLATE_NOOP("velmora::frmprop", "The extent of closeness of molecules of the element is known as density. Mathematically, it is calculated as the mass/volume."),
      nullptr},
-    {"Discoverer", nullptr, nullptr, nullptr},
-    {"    Year of Discovery", nullptr, nullptr, nullptr},
-    {"2nd Ionisation Potential", unit(Ionisation2).text,
-     "The energy required to remove the 2nd electron of the outermost orbit (After removing the "
-     "first) of an isolated atom in the gaseous state is Ionisation Potential",
+    {QT_TRANSLATE_NOOP("velmora::frmprop", "Discoverer"), nullptr, nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("velmora::frmprop", "    Year of Discovery"), nullptr, nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("velmora::frmprop", "2nd Ionisation Potential"), unit(Ionisation2).text,
+     QT_TRANSLATE_NOOP("velmora::frmprop", "The energy required to remove the 2nd electron of the outermost orbit (After removing the first) of an isolated atom in the gaseous state is Ionisation Potential"),
      ElectronVolt},
 };
 
@@ -117,9 +114,9 @@ struct PageSpec {
     quint32 captionColour;
 };
 constexpr PageSpec Pages[3] = {
-    {"&Physical Properties", 68, 1695, "Physical Properties", PageCaptionColour},
-    {"P&roperties and Uses", 1748, 1815, "Properties and Uses", PageCaptionColour},
-    {"O&ther Info", 3548, 1095, "Other Information", OtherCaptionColour},
+    {QT_TRANSLATE_NOOP("velmora::frmprop", "&Physical Properties"), 68, 1695, QT_TRANSLATE_NOOP("velmora::frmprop", "Physical Properties"), PageCaptionColour},
+    {QT_TRANSLATE_NOOP("velmora::frmprop", "P&roperties and Uses"), 1748, 1815, QT_TRANSLATE_NOOP("velmora::frmprop", "Properties and Uses"), PageCaptionColour},
+    {QT_TRANSLATE_NOOP("velmora::frmprop", "O&ther Info"), 3548, 1095, QT_TRANSLATE_NOOP("velmora::frmprop", "Other Information"), OtherCaptionColour},
 };
 
 constexpr int LabelLeft = 165;
@@ -127,17 +124,15 @@ constexpr int ValueLeft = 1485;
 constexpr int UnitLeft = 2355;
 constexpr int OtherValueLeft = 1365;
 
-const QString SlidePrompt = QStringLiteral(
-    "Enter the time (in milliseconds) for which you would like to view the properties of each element");
 
 // The hint on a temperature's unit: the Part's line for kelvin, an exact one for the others.
 QString temperatureHint(temperature::Unit unit)
 {
     switch (unit) {
     case temperature::Unit::Celsius:
-        return frmprop::tr("x degrees Celsius (\u00B0C) = (x + 273.15) K");
+        return frmprop::tr("x degrees Celsius (°C) = (x + 273.15) K");
     case temperature::Unit::Fahrenheit:
-        return frmprop::tr("x degrees Fahrenheit (\u00B0F) = (x - 32) \u00D7 5/9 \u00B0C = (x + 459.67) \u00D7 5/9 K");
+        return frmprop::tr("x degrees Fahrenheit (°F) = (x - 32) × 5/9 °C = (x + 459.67) × 5/9 K");
     case temperature::Unit::Kelvin:
         break;
     }
@@ -195,7 +190,7 @@ frmprop::frmprop(frmmain &mainWindow, QWidget *parent)
     // Read-only, yet the keyboard moves through it and selects; Tab leaves it.
     txtprop->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtprop->setTabChangesFocus(true);
-    txtprop->setAccessibleName(QStringLiteral("Properties and Uses"));
+    txtprop->setAccessibleName(tr("Properties and Uses"));
     txtprop->setFrameShape(QFrame::NoFrame);
     txtprop->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtprop->setFont(sized(font(), font().pointSizeF()));
@@ -234,7 +229,7 @@ void frmprop::buildHeader()
     }
     // The captions of name and symbol are never shown: they are the export's keys.
     for (int k : {int(Name), int(Symbol)}) {
-        lab[size_t(k)] = makeLabel(this, QString::fromLatin1(Fields[k].caption), font(), fromBgr(FieldColour));
+        lab[size_t(k)] = makeLabel(this, tr(Fields[k].caption), font(), fromBgr(FieldColour));
         lab[size_t(k)]->hide();
     }
 }
@@ -243,14 +238,14 @@ void frmprop::buildPageChoice()
 {
     for (int i = 0; i < 3; ++i) {
         const PageSpec &page = Pages[i];
-        QRadioButton *option = new QRadioButton(QString::fromLatin1(page.option), this);
+        QRadioButton *option = new QRadioButton(tr(page.option), this);
         option->setGeometry(twips::rect(page.optionLeft, 600, page.optionWidth, 255));
         connect(option, &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
         Option1[size_t(i)] = option;
     }
     Option1[0]->setChecked(true);
     for (int i = 0; i < 3; ++i) {
-        auto *frame = new QGroupBox(QString::fromLatin1(Pages[i].frameCaption), this);
+        auto *frame = new QGroupBox(tr(Pages[i].frameCaption), this);
         frame->setGeometry(twips::rect(368, 840, 3975, 3735));
         frame->setFont(sized(font(), 9.75));
         // The style draws the caption in the window text colour; every child sets its own.
@@ -269,13 +264,13 @@ void frmprop::buildPhysicalPage()
     const QFont value = sized(font(), 9.75);
     for (const PhysicalRow &row : PhysicalRows) {
         const FieldText &text = Fields[row.key];
-        QLabel *caption = makeLabel(page, QString::fromLatin1(text.caption), plain, fromBgr(FieldColour));
+        QLabel *caption = makeLabel(page, tr(text.caption), plain, fromBgr(FieldColour));
         if (row.labelWidth > 0)
             placeWrapped(caption, LabelLeft, row.labelTop, row.labelWidth, 435, 2, ValueLeft - 60);
         else
             placeAutoSized(caption, LabelLeft, row.labelTop);
         if (text.captionHint)
-            caption->setToolTip(QString::fromLatin1(text.captionHint));
+            caption->setToolTip(tr(text.captionHint));
         lab[size_t(row.key)] = caption;
 
         QLabel *shown = makeLabel(page, QString(), value, fromBgr(ValueColour));
@@ -286,7 +281,7 @@ void frmprop::buildPhysicalPage()
             QLabel *unit = makeLabel(page, QString::fromLatin1(text.unit), plain, Qt::black);
             placeAutoSized(unit, UnitLeft, row.valueTop);
             if (text.unitHint)
-                unit->setToolTip(QString::fromLatin1(text.unitHint));
+                unit->setToolTip(tr(text.unitHint));
             m_units[size_t(row.key)] = unit;
         }
     }
@@ -301,7 +296,7 @@ void frmprop::buildOtherPage()
     QWidget *page = f[2];
     const QFont plain = sized(font(), font().pointSizeF());
     const auto field = [&](int key) {
-        lab[size_t(key)] = makeLabel(page, QString::fromLatin1(Fields[key].caption), plain, fromBgr(FieldColour));
+        lab[size_t(key)] = makeLabel(page, tr(Fields[key].caption), plain, fromBgr(FieldColour));
         lprop[size_t(key)] = makeLabel(page, QString(), plain, fromBgr(ValueColour));
     };
     field(Configuration);
@@ -315,7 +310,7 @@ void frmprop::buildOtherPage()
     m_discoverers->setGeometry(twips::rect(OtherValueLeft, 840, 1890, 675));
     m_discoverers->setFrameShape(QFrame::NoFrame);
     m_discoverers->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_discoverers->setAccessibleName(QStringLiteral("Discoverer"));
+    m_discoverers->setAccessibleName(tr("Discoverer"));
     setTextColours(m_discoverers, Qt::white, fromBgr(ValueColour));
     lprop[Discoverer]->setWordWrap(true);
     lprop[Discoverer]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -335,7 +330,7 @@ void frmprop::buildOtherPage()
     tcustom->setGeometry(twips::rect(480, 2040, 2895, 855));
     tcustom->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     tcustom->setTabChangesFocus(true);
-    tcustom->setAccessibleName(QStringLiteral("Note"));
+    tcustom->setAccessibleName(tr("Note"));
     tcustom->setFont(sized(font(), 9.75));
     setTextColours(tcustom, fromBgr(NoteBackground), fromBgr(ValueColour));
 }
@@ -349,7 +344,7 @@ void frmprop::buildNoteKeeping()
     // Aligned with the note box, and as wide and tall as the page allows: a long reason wraps.
     status->setGeometry(twips::rect(480, 2925, 3375, 765));
     status->setObjectName(QStringLiteral("noteStatus"));
-    status->setAccessibleName(QStringLiteral("Note status"));
+    status->setAccessibleName(tr("Note status"));
     m_notes = new NoteKeeper(static_cast<NoteBox *>(tcustom), status, [this] { return int(m_main.elclick); }, this);
 }
 
@@ -361,9 +356,9 @@ void frmprop::buildButtonsAndMenu()
         b->setAutoDefault(false);
         return b;
     };
-    coptions = button(QStringLiteral("&Options"), 1628);
-    Command1 = button(QStringLiteral("&Close"), 2348);
-    Command1->setToolTip(QStringLiteral("Close"));
+    coptions = button(tr("&Options"), 1628);
+    Command1 = button(tr("&Close"), 2348);
+    Command1->setToolTip(tr("Close"));
     connect(coptions, &QPushButton::clicked, this, &frmprop::coptions_Click);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
     // Esc presses the Close button, wherever the focus is.
@@ -371,13 +366,13 @@ void frmprop::buildButtonsAndMenu()
     connect(escape, &QShortcut::activated, Command1, &QPushButton::click);
 
     moptions = new QMenu(this);
-    mnext = moptions->addAction(QStringLiteral("&Next Element"));
-    mprevious = moptions->addAction(QStringLiteral("&Previous Element"));
+    mnext = moptions->addAction(tr("&Next Element"));
+    mprevious = moptions->addAction(tr("&Previous Element"));
     moptions->addSeparator();
-    mnuSlide = moptions->addAction(QStringLiteral("&Slideshow"));
-    stopSlideshow = moptions->addAction(QStringLiteral("S&top Slideshow"));
-    mwritetofile = moptions->addAction(QStringLiteral("&Write to File"));
-    mclose = moptions->addAction(QStringLiteral("&Close"));
+    mnuSlide = moptions->addAction(tr("&Slideshow"));
+    stopSlideshow = moptions->addAction(tr("S&top Slideshow"));
+    mwritetofile = moptions->addAction(tr("&Write to File"));
+    mclose = moptions->addAction(tr("&Close"));
     connect(mnext, &QAction::triggered, this, &frmprop::mnext_Click);
     connect(mprevious, &QAction::triggered, this, &frmprop::mprevious_Click);
     connect(mnuSlide, &QAction::triggered, this, &frmprop::mnuSlide_Click);
@@ -404,7 +399,7 @@ void frmprop::Form_Load()
     const int n = m_main.elclick;
     for (int k = 1; k <= FieldCount; ++k) {
         m_stored[size_t(k)] = elementtext::value(n, k, NoValue, 100);
-        lprop[size_t(k)]->setText(m_stored[size_t(k)]);
+        lprop[size_t(k)]->setText(translators::shownNumber(m_stored[size_t(k)]));
     }
     showTemperatures();
     lprop[0]->setText(QString::number(n));
@@ -528,20 +523,19 @@ void frmprop::mwritetofile_Click()
     const profile::WriteResult written = profile::writeEntries(path, QString(), entries);
     QApplication::restoreOverrideCursor();
     if (written) {
-        showMessage(this, MessageIcon::Information,
-                    QStringLiteral("Information regarding ") + name + QStringLiteral(" is written to ") + path);
+        showMessage(this, MessageIcon::Information, tr("Information regarding %1 is written to %2").arg(name, path));
     } else {
         showMessage(this, MessageIcon::Warning,
-                    QStringLiteral("Information regarding ") + name + QStringLiteral(" could not be written to ")
-                        + path + QStringLiteral(" (") + written.reason() + QStringLiteral(")."));
+                    tr("Information regarding %1 could not be written to %2 (%3).").arg(name, path, written.reason()));
     }
 }
 
 void frmprop::mnuSlide_Click()
 {
     int interval = 0;
-    if (const std::optional<QString> answer = inputBox(this, SlidePrompt, QStringLiteral("5000"))) {
-        if (const std::optional<double> number = numbers::parse(*answer)) {
+    if (const std::optional<QString> answer = inputBox(this, tr("Enter the time (in milliseconds) for which you would like to view the properties of each element"),
+                                                              QStringLiteral("5000"))) {
+        if (const std::optional<double> number = numbers::parse(translators::typedNumber(*answer))) {
             if (const std::optional<qint16> whole = numbers::toInt16(*number))
                 interval = *whole;
         }
@@ -567,8 +561,8 @@ void frmprop::showCaption()
     const QString name = former.isEmpty()
         ? lprop[Name]->text()
         : tr("%1, formerly %2", "current name, former name").arg(lprop[Name]->text(), former);
-    setWindowTitle(QStringLiteral("Elemental Properties for ") + name
-                   + (running ? QStringLiteral(" (slideshow)") : QString()));
+    setWindowTitle(running ? tr("Elemental Properties for %1 (slideshow)").arg(name)
+                           : tr("Elemental Properties for %1").arg(name));
     stopSlideshow->setEnabled(running);
 }
 

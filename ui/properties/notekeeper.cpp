@@ -92,7 +92,7 @@ void NoteKeeper::autosave()
 
 void NoteKeeper::showNotWritten(const profile::WriteResult &result)
 {
-    m_status->setText(QStringLiteral("Not saved: the notes file cannot be written (%1).").arg(result.reason()));
+    m_status->setText(tr("Not saved: the notes file cannot be written (%1).").arg(result.reason()));
     m_status->setToolTip(ProgramFolder::file(ProgramFolder::File::Notes));
     m_status->show();
 }
@@ -111,15 +111,14 @@ bool NoteKeeper::mayLeave(Leaving how)
         if (result || !edited)
             return true;
         const QString text =
-            QStringLiteral("The note on element %1 could not be written to \"%2\" (%3).\n\n"
-                           "Your text is still in the note box: keep editing to copy it somewhere "
-                           "safe, try again, or discard the note.")
+            tr("The note on element %1 could not be written to \"%2\" (%3).\n\n"
+               "Your text is still in the note box: keep editing to copy it somewhere safe, try "
+               "again, or discard the note.")
                 .arg(m_element())
                 .arg(ProgramFolder::file(ProgramFolder::File::Notes), result.reason());
         m_asking = true;
         const int choice = askQuestion(m_window, text,
-                                       {QStringLiteral("&Keep Editing"), QStringLiteral("&Try Again"),
-                                        QStringLiteral("&Discard Note")});
+                                       {tr("&Keep Editing"), tr("&Try Again"), tr("&Discard Note")});
         m_asking = false;
         if (choice == Discard)
             return true;

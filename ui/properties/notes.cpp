@@ -3,6 +3,8 @@
 #include "profile.h"
 #include "programfolder.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace velmora::notes {
@@ -12,7 +14,11 @@ QString notesFile() { return ProgramFolder::file(ProgramFolder::File::Notes); }
 
 } // namespace
 
-QString placeholder() { return QStringLiteral("Enter custom data here"); }
+// The hint as a note never typed is stored: in English in every language, so that the notes file
+// never depends on the language.
+QString storedHint() { return QStringLiteral("Enter custom data here"); }
+
+QString placeholder() { return QCoreApplication::translate("velmora::notes", "Enter custom data here"); }
 
 QString toStored(QStringView text)
 {
@@ -40,16 +46,30 @@ QString fromStored(QStringView stored)
     return text;
 }
 
+// The stored form of the note, the English hint when none is stored.
+QString storedOrHint(int element)
+{
+    return profile::read(notesFile(), QString(), QString::number(element), storedHint(), profile::Unlimited);
+}
+
 QString load(int element)
 {
-    return fromStored(profile::read(notesFile(), QString(), QString::number(element), placeholder(),
-                                    profile::Unlimited));
+    const QString stored = storedOrHint(element);
+    return stored == storedHint() ? placeholder() : fromStored(stored);
+}
+
+QString userNote(int element)
+{
+    const QString stored = storedOrHint(element);
+    return stored == storedHint() ? QString() : fromStored(stored);
 }
 
 profile::WriteResult save(int element, const QString &text)
 {
     std::optional<QString> value;
-    if (!text.isEmpty())
+    if (text == placeholder())
+        value = storedHint();
+    else if (!text.isEmpty())
         value = toStored(text);
     return profile::write(notesFile(), QString(), QString::number(element), value);
 }

@@ -6,6 +6,7 @@
 #include "messages.h"
 #include "numbers.h"
 #include "searchpicture.h"
+#include "translators.h"
 #include "twips.h"
 
 #include <QComboBox>
@@ -20,23 +21,22 @@ namespace {
 constexpr quint32 Background = 0x00C0FFFF;
 constexpr quint32 ButtonColour = 0x0080C0FF;
 
-const QString ByName = QStringLiteral("Name");
-const QString ByNumber = QStringLiteral("Atomic Number");
-const QString BySymbol = QStringLiteral("Symbol");
+// The fields in the list's order.
+enum Field { ByName, ByNumber, BySymbol };
 
 } // namespace
 
 frmfind::frmfind(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , lsearch(new QLabel(QStringLiteral("Search By"), this))
+    , lsearch(new QLabel(tr("Search By"), this))
     , Image1(new SearchPicture(this))
     , cbseacrh(new QComboBox(this))
     , tsearch(new QLineEdit(this))
-    , cmdsearch(colouredButton(QStringLiteral("&Begin Search"), ButtonColour, this))
-    , cmdcancel(colouredButton(QStringLiteral("&Close"), ButtonColour, this))
+    , cmdsearch(colouredButton(tr("&Begin Search"), ButtonColour, this))
+    , cmdcancel(colouredButton(tr("&Close"), ButtonColour, this))
 {
-    setWindowTitle(QStringLiteral("Search for an element"));
+    setWindowTitle(tr("Search for an element"));
     setFixedSize(twips::size(4650, 1185));
     setBackground(this, fromBgr(Background));
 
@@ -44,15 +44,15 @@ frmfind::frmfind(QWidget *parent)
     lsearch->adjustSize();
     Image1->setGeometry(twips::rect(480, 480, 480, 480));
 
-    cbseacrh->addItems({ByName, ByNumber, BySymbol});
+    cbseacrh->addItems({tr("Name"), tr("Atomic Number"), tr("Symbol")});
     cbseacrh->setCurrentIndex(-1);
     cbseacrh->setGeometry(twips::rect(1320, 120, 1695, 315));
     tsearch->setGeometry(twips::rect(1320, 600, 1695, 375));
     tsearch->installEventFilter(this);
     // What a screen reader says for the two fields: the list by its caption beside it.
     lsearch->setBuddy(cbseacrh);
-    tsearch->setAccessibleName(QStringLiteral("Text to search for"));
-    Image1->setAccessibleName(QStringLiteral("Search"));
+    tsearch->setAccessibleName(tr("Text to search for"));
+    Image1->setAccessibleName(tr("Search"));
 
     cmdsearch->setGeometry(twips::rect(3240, 120, 1215, 375));
     cmdsearch->setDefault(true);
@@ -74,7 +74,7 @@ bool frmfind::foundByFormerName() const { return m_byFormerName; }
 void frmfind::cmdsearch_Click()
 {
     m_found = 0;
-    const QString field = cbseacrh->currentText();
+    const int field = cbseacrh->currentIndex();
     if (field == ByName) {
         search(elements::Name);
     } else if (field == BySymbol) {
@@ -82,7 +82,7 @@ void frmfind::cmdsearch_Click()
     } else if (field == ByNumber) {
         heaven();
     } else {
-        showMessage(this, MessageIcon::Information, QStringLiteral("Please choose a field to search by."));
+        showMessage(this, MessageIcon::Information, tr("Please choose a field to search by."));
         cbseacrh->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -118,7 +118,7 @@ void frmfind::search(qint16 section)
 
 void frmfind::heaven()
 {
-    if (const std::optional<double> number = numbers::parse(tsearch->text())) {
+    if (const std::optional<double> number = numbers::parse(translators::typedNumber(tsearch->text()))) {
         const double n = numbers::roundHalfEven(*number);
         if (n >= 1 && n <= elements::Count) {
             showFound(int(n));
@@ -137,7 +137,7 @@ void frmfind::showFound(int n, bool byFormerName)
 
 void frmfind::notFound()
 {
-    showMessage(this, MessageIcon::Information, QStringLiteral("The element you requested was not found."));
+    showMessage(this, MessageIcon::Information, tr("The element you requested was not found."));
 }
 
 // The text box empties whenever the user moves into it. Coming back to the dialog after a
