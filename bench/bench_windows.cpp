@@ -2,9 +2,9 @@
 // the chart in its category colours beside one after a change of the View menu's mode, field,
 // temperature or year, the properties window's reload in place (Next), the
 // slideshow's pace at a 1 ms interval, a full graph (FindMaxY, 118 shapes and the vertical scale,
-// one paint with the scales' text), the layout of the scale under the x axis, and one pointer
-// readout. Each figure stands beside a floor measured in the same run: the reads the work must
-// make, or the same window without the zoom.
+// one paint with the scales' text), the layout of the scale under the x axis, one pointer
+// readout, and a change of language in Help > Language. Each figure stands beside a floor
+// measured in the same run: the reads the work must make, or the same window without the zoom.
 #include "chartmodes.h"
 #include "elementchart.h"
 #include "elements.h"
@@ -13,16 +13,20 @@
 #include "frmprop.h"
 #include "inputbox.h"
 #include "intervaltimer.h"
+#include "messages.h"
 #include "programfolder.h"
 #include "scrambled.h"
 #include "statecolouring.h"
+#include "workingcopies.h"
 #include "yearcolouring.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QSettings>
@@ -45,6 +49,16 @@ struct Program {
         for (const char *name : {"zarthen.per", "propen.per"})
             QFile::copy(QStringLiteral(VELMORA_BENCH_PROGRAM_DIR "/") + QLatin1StringView(name),
                         dir.filePath(QLatin1StringView(name)));
+        // Each language's folder as the build makes it: its element data and its catalogue.
+        for (language::Language language : language::All) {
+            const QString code = language::code(language);
+            const QDir built(QStringLiteral(VELMORA_BENCH_PROGRAM_DIR "/") + code);
+            if (language == language::Language::English || !built.exists())
+                continue;
+            QDir(dir.path()).mkdir(code);
+            for (const QString &name : built.entryList(QDir::Files))
+                QFile::copy(built.filePath(name), dir.filePath(code + QLatin1Char('/') + name));
+        }
         ProgramFolder::setPath(dir.path());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
         main = new frmmain;
@@ -338,6 +352,51 @@ void OneRead(benchmark::State &state)
         benchmark::DoNotOptimize(elements::read(56, 10, QStringLiteral("0"), 255));
 }
 BENCHMARK(OneRead)->Unit(benchmark::kMicrosecond);
+
+// A choice in Help > Language as the user makes it, from the click to the main window's menus
+// read anew and the chart's 118 names and tooltips reloaded: the preference kept, the language's
+// element data decoded, its catalogues (ours and Qt's) installed. The message that then says so
+// goes to a stand-in, as the real box would wait for the user. The argument is the menu's entry
+// chosen (1 English, 2 Spanish, 3 Portuguese); each change starts from English, English's from
+// Spanish.
+void LanguageChange(benchmark::State &state)
+{
+    frmmain &w = *program().main;
+    setMessageHandler([](QWidget *, MessageIcon, const QString &) {});
+    const QList<QAction *> choices = w.mnuLanguage->actions();
+    QAction *to = choices.at(int(state.range(0)));
+    QAction *from = choices.at(state.range(0) == 1 ? 2 : 1);
+    w.chart()->chooseZoom(std::nullopt);
+    w.resize(1280, 1024);
+    w.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        from->trigger();
+        state.ResumeTiming();
+        to->trigger();
+    }
+    // A change that failed (its element data missing) would be quick and say nothing here.
+    if (language::current() != language::All[size_t(state.range(0) - 1)])
+        std::abort();
+    choices.at(1)->trigger();
+    setMessageHandler({});
+    w.hide();
+}
+BENCHMARK(LanguageChange)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
+
+// The floor: the Spanish element data decoded into its working copies, which every change to
+// Spanish must do.
+void LanguageDataDecode(benchmark::State &state)
+{
+    program();
+    const std::vector<workingcopies::Copy> copies = workingcopies::of(language::Language::Spanish);
+    for (auto _ : state) {
+        if (!workingcopies::decode(copies).ok)
+            std::abort();
+    }
+}
+BENCHMARK(LanguageDataDecode)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -37,15 +37,20 @@ export DISPLAY=":$(cat "$WORK/display")"
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
 : >"$WORK/velmora.txt"; : >"$WORK/bare.txt"; : >"$WORK/menu.txt"; : >"$WORK/other.txt"; : >"$WORK/language.txt"
+# The start in another language and the one in English take turns at coming first in a round, so
+# that neither always follows the same program.
+language() {
+    [ -z "$LANGUAGE_RUN" ] && return 0
+    LANGUAGE=$LANGUAGE_RUN "$BUILD/bench/velmora_mapwait" Velmora 300 -- "$WORK/velmora/velmora" >>"$WORK/language.txt"
+}
 for i in $(seq "$RUNS"); do
     "$BUILD/bench/velmora_mapwait" Bare 300 -- "$BUILD/bench/velmora_barewindow" >>"$WORK/bare.txt"
+    [ $((i % 2)) -eq 0 ] && language
     "$BUILD/bench/velmora_mapwait" Velmora 300 -- "$WORK/velmora/velmora" >>"$WORK/velmora.txt"
+    [ $((i % 2)) -eq 1 ] && language
     "$BUILD/bench/velmora_mapwait" Menu 300 -- "$BUILD/bench/velmora_menuwindow" >>"$WORK/menu.txt"
     if [ -n "$OTHER" ]; then
         "$BUILD/bench/velmora_mapwait" Velmora 300 -- "$WORK/other/velmora" >>"$WORK/other.txt"
-    fi
-    if [ -n "$LANGUAGE_RUN" ]; then
-        LANGUAGE=$LANGUAGE_RUN "$BUILD/bench/velmora_mapwait" Velmora 300 -- "$WORK/velmora/velmora" >>"$WORK/language.txt"
     fi
 done
 echo "run velmora_ms velmora_peak_kib bare_ms bare_peak_kib menu_ms menu_peak_kib${OTHER:+ other_ms other_peak_kib}${LANGUAGE_RUN:+ ${LANGUAGE_RUN}_ms ${LANGUAGE_RUN}_peak_kib}"
