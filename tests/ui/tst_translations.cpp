@@ -1,3 +1,5 @@
+#include "chartcolouring.h"
+#include "chartmodes.h"
 #include "colourbutton.h"
 #include "elementchart.h"
 #include "elements.h"
@@ -34,6 +36,7 @@ using namespace velmora;
 using language::Language;
 
 Q_DECLARE_METATYPE(velmora::language::Language)
+Q_DECLARE_METATYPE(velmora::prefs::Colouring)
 
 namespace {
 
@@ -176,6 +179,9 @@ Opened open(const QString &name, frmmain &main, test::InputAnswers &answers)
     } else if (name == QLatin1String("about")) {
         o.owned = std::make_unique<frmAbout>(&main);
     } else {
+        // The legend of a field with a unit word ("g/mole") to say.
+        if (name == QLatin1String("main by weight"))
+            main.modes()->choose(prefs::Colouring::Property, elements::AtomicWeight);
         o.window = &main;
     }
     if (o.owned)
@@ -218,7 +224,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<Language>("language");
         QTest::addColumn<QString>("window");
-        const QStringList windows = {"main", "properties physical", "properties uses", "properties other",
+        const QStringList windows = {"main", "main by weight", "properties physical", "properties uses", "properties other",
                                      "search", "calculator", "graphs", "colours", "about", "slideshow"};
         for (Language language : {Language::Spanish, Language::Portuguese}) {
             for (const QString &window : windows)
@@ -263,13 +269,29 @@ private Q_SLOTS:
         main.close();
     }
 
-    // A language change applies to the main window at once, and says so in the new language.
+    // A language change applies to the main window at once, the legend of each mode included,
+    // and says so in the new language.
+    void languageChangeRetranslatesTheMainWindow_data()
+    {
+        QTest::addColumn<prefs::Colouring>("mode");
+        QTest::addColumn<QString>("englishLegend");
+        QTest::newRow("by category") << prefs::Colouring::Category << "Metals";
+        QTest::newRow("by property") << prefs::Colouring::Property << "unknown";
+        QTest::newRow("by state") << prefs::Colouring::State << "liquid";
+        QTest::newRow("by year") << prefs::Colouring::Year << "discovered later";
+    }
+
     void languageChangeRetranslatesTheMainWindow()
     {
+        QFETCH(prefs::Colouring, mode);
+        QFETCH(QString, englishLegend);
         test::TestFolder folder;
         test::MessageLog log;
         frmmain main;
         QVERIFY(main.Form_Load());
+        main.modes()->choose(mode, elements::AtomicWeight);
+        const auto legendTexts = [&main] { return textsOf(&main.chart()->colouring().legend()); };
+        QVERIFY2(legendTexts().contains(englishLegend), qPrintable(legendTexts().join(QLatin1Char('|'))));
         QCOMPARE(main.file->title(), QStringLiteral("&File"));
         QMenu *languages = main.mnuLanguage;
         QCOMPARE(languages->actions().size(), 4);
@@ -284,11 +306,17 @@ private Q_SLOTS:
         QCOMPARE(log.messages.size(), 1);
         QVERIFY2(log.messages.constLast().text.startsWith(QStringLiteral("Velmora ahora habla español")),
                  qPrintable(log.messages.constLast().text));
+        const QList<QRegularExpression> sayings = englishSayings(Language::Spanish);
+        for (const QString &text : legendTexts()) {
+            for (const QRegularExpression &english : sayings)
+                QVERIFY2(!english.match(plain(text)).hasMatch(), qPrintable(QStringLiteral("English: \"%1\"").arg(text)));
+        }
 
         languages->actions().at(1)->trigger();
         QCOMPARE(main.file->title(), QStringLiteral("&File"));
         QCOMPARE(main.chart()->el[25]->toolTip(), QStringLiteral("Iron"));
         QVERIFY(log.messages.constLast().text.startsWith(QStringLiteral("Velmora now speaks English")));
+        QVERIFY(legendTexts().contains(englishLegend));
         main.close();
     }
 
