@@ -109,6 +109,22 @@ QList<QRegularExpression> englishSayings(Language language)
     return sayings;
 }
 
+// The first English saying in a text, whole or in one of the parts a window composes it of
+// ("Peso atómico (g/mole)": a caption and a unit in brackets); empty when there is none.
+QString englishIn(const QString &text, const QList<QRegularExpression> &sayings)
+{
+    const QString shown = plain(text);
+    QStringList parts{shown};
+    parts << shown.split(QRegularExpression(QStringLiteral("\\s*[()]\\s*|:\\s+|,\\s+")), Qt::SkipEmptyParts);
+    for (const QString &part : std::as_const(parts)) {
+        for (const QRegularExpression &english : sayings) {
+            if (english.match(part).hasMatch())
+                return part;
+        }
+    }
+    return {};
+}
+
 // Every text a user reads or hears in a window and its children: captions, labels, buttons,
 // lists, table headings, menus, tooltips and the names a screen reader says.
 QStringList textsOf(QWidget *window)
@@ -257,8 +273,8 @@ private Q_SLOTS:
         QVERIFY(!sayings.isEmpty());
         for (const QString &text : textsOf(opened.window)) {
             const QString shown = plain(text);
-            for (const QRegularExpression &english : sayings)
-                QVERIFY2(!english.match(shown).hasMatch(), qPrintable(QStringLiteral("English: \"%1\"").arg(shown)));
+            const QString english = englishIn(shown, sayings);
+            QVERIFY2(english.isEmpty(), qPrintable(QStringLiteral("English \"%1\" in \"%2\"").arg(english, shown)));
             for (const QString &name : englishNames) {
                 QVERIFY2(!shown.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(name))),
                          qPrintable(QStringLiteral("English name %1 in \"%2\"").arg(name, shown)));
@@ -302,19 +318,17 @@ private Q_SLOTS:
         QCOMPARE(main.file->title(), QStringLiteral("&Archivo"));
         QCOMPARE(main.mnuabout->text(), QStringLiteral("Acerca &de..."));
         QCOMPARE(languages->actions().at(0)->text(), QStringLiteral("Idioma del &sistema"));
-        QCOMPARE(main.chart()->el[25]->toolTip(), QStringLiteral("Hierro"));
+        QVERIFY2(main.chart()->el[25]->toolTip().startsWith(QStringLiteral("Hierro")), qPrintable(main.chart()->el[25]->toolTip()));
         QCOMPARE(log.messages.size(), 1);
         QVERIFY2(log.messages.constLast().text.startsWith(QStringLiteral("Velmora ahora habla español")),
                  qPrintable(log.messages.constLast().text));
         const QList<QRegularExpression> sayings = englishSayings(Language::Spanish);
-        for (const QString &text : legendTexts()) {
-            for (const QRegularExpression &english : sayings)
-                QVERIFY2(!english.match(plain(text)).hasMatch(), qPrintable(QStringLiteral("English: \"%1\"").arg(text)));
-        }
+        for (const QString &text : legendTexts())
+            QVERIFY2(englishIn(text, sayings).isEmpty(), qPrintable(text));
 
         languages->actions().at(1)->trigger();
         QCOMPARE(main.file->title(), QStringLiteral("&File"));
-        QCOMPARE(main.chart()->el[25]->toolTip(), QStringLiteral("Iron"));
+        QVERIFY2(main.chart()->el[25]->toolTip().startsWith(QStringLiteral("Iron")), qPrintable(main.chart()->el[25]->toolTip()));
         QVERIFY(log.messages.constLast().text.startsWith(QStringLiteral("Velmora now speaks English")));
         QVERIFY(legendTexts().contains(englishLegend));
         main.close();

@@ -1,6 +1,7 @@
 #include "propertycolouring.h"
 
 #include "colours.h"
+#include "elementtext.h"
 #include "fieldunits.h"
 #include "legendparts.h"
 #include "temperatureunit.h"
@@ -33,7 +34,8 @@ QString significant(double value)
 
 QString fieldName(int field)
 {
-    const QString name = elements::read(QStringLiteral("Info"), field, QString(), 255).trimmed();
+    // In the language in use, as the View menu names it.
+    const QString name = elementtext::fieldName(field).trimmed();
     return name.isEmpty() ? PropertyColouring::tr("Field %1").arg(QLocale().toString(field)) : name;
 }
 
