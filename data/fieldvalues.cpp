@@ -13,6 +13,11 @@ QString unitText(int key, temperature::Unit unit)
     return isTemperature(key) ? temperature::symbol(unit) : unitText(key);
 }
 
+QString shownUnitText(int key, temperature::Unit unit)
+{
+    return isTemperature(key) ? temperature::symbol(unit) : shownUnitText(key);
+}
+
 QString shownIn(int key, const QString &stored, temperature::Unit unit, const QLocale &locale)
 {
     if (!isTemperature(key))

@@ -20,6 +20,9 @@ bool isTemperature(int key);
 // density); empty for a field without one.
 QString unitText(int key, temperature::Unit unit);
 
+// As above, in the language in use: what windows write beside a value (the export keeps unitText).
+QString shownUnitText(int key, temperature::Unit unit);
+
 // The stored text as shown in the unit: a temperature converted exactly to its stored decimals
 // (temperature::display), or, for a number the exact conversion does not take (an exponent, too
 // many digits), converted in double precision and written with seven significant digits; with

@@ -1346,4 +1346,15 @@ Su texto sigue en el cuadro de notas: siga editando para copiarlo a un lugar seg
         <translation>Velmora no puede escribir su archivo de preferencias «%1». Sus elecciones valen hasta que Velmora termine, pero el próximo inicio no las recordará.</translation>
     </message>
 </context>
+<context>
+    <name>velmora::units</name>
+    <message>
+        <source>g/mole</source>
+        <translation>g/mol</translation>
+    </message>
+    <message>
+        <source>Angstroms</source>
+        <translation>Å</translation>
+    </message>
+</context>
 </TS>

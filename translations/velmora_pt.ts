@@ -1346,4 +1346,15 @@ Seu texto continua na caixa de notas: continue editando para copiá-lo para um l
         <translation>O Velmora não pode gravar seu arquivo de preferências &quot;%1&quot;. Suas escolhas valem até o Velmora terminar, mas a próxima inicialização não vai lembrá-las.</translation>
     </message>
 </context>
+<context>
+    <name>velmora::units</name>
+    <message>
+        <source>g/mole</source>
+        <translation>g/mol</translation>
+    </message>
+    <message>
+        <source>Angstroms</source>
+        <translation>Å</translation>
+    </message>
+</context>
 </TS>

@@ -8,6 +8,7 @@
 #include "elementchart.h"
 #include "chartmodes.h"
 #include "frmmain.h"
+#include "languagemenu.h"
 #include "legendparts.h"
 #include "preferences.h"
 #include "programstyle.h"
@@ -15,6 +16,7 @@
 #include "statecolouring.h"
 #include "temperatureunit.h"
 #include "testfolder.h"
+#include "translators.h"
 #include "trends.h"
 #include "yearcolouring.h"
 
@@ -28,6 +30,9 @@
 #include <QTest>
 
 using namespace velmora;
+using language::Language;
+
+Q_DECLARE_METATYPE(velmora::language::Language)
 
 namespace {
 
@@ -95,6 +100,8 @@ class TestChartModes : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { translators::use(Language::English); }
+
     void initTestCase()
     {
         QLocale::setDefault(QLocale::c());
@@ -285,26 +292,32 @@ private Q_SLOTS:
     }
 
     // Each mode's legend grows with the chart's zoom and keeps to the free part of the table: it
-    // covers no button and no label, and everything in it lies inside the frame.
+    // covers no button and no label, and everything in it lies inside the frame, in every
+    // language.
     void legendKeepsToTheFreeArea_data()
     {
+        QTest::addColumn<Language>("language");
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("percent");
-        for (int percent : {50, 100, 250}) {
-            const QByteArray at = QByteArray::number(percent) + '%';
-            QTest::newRow("density " + at) << int(prefs::Colouring::Property) << percent;
-            QTest::newRow("state " + at) << int(prefs::Colouring::State) << percent;
-            QTest::newRow("year " + at) << int(prefs::Colouring::Year) << percent;
+        for (Language language : {Language::English, Language::Spanish, Language::Portuguese}) {
+            for (int percent : {50, 100, 250}) {
+                const QByteArray at = ' ' + QByteArray::number(percent) + "% " + language::code(language).toLatin1();
+                QTest::newRow("density" + at) << language << int(prefs::Colouring::Property) << percent;
+                QTest::newRow("state" + at) << language << int(prefs::Colouring::State) << percent;
+                QTest::newRow("year" + at) << language << int(prefs::Colouring::Year) << percent;
+            }
         }
     }
 
     void legendKeepsToTheFreeArea()
     {
+        QFETCH(Language, language);
         QFETCH(int, mode);
         QFETCH(int, percent);
         test::TestFolder folder;
         prefs::save(prefs::TemperatureUnit, QStringLiteral("F"));
         Window win;
+        QVERIFY(!changeLanguage(language));
         win.modes().choose(prefs::Colouring(mode), elements::Density);
         win.chart().chooseZoom(100);
         const QSize atHundred = win.chart().Frame2->size();

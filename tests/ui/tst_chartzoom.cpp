@@ -9,9 +9,11 @@
 #include "elementchart.h"
 #include "elements.h"
 #include "frmmain.h"
+#include "languagemenu.h"
 #include "preferences.h"
 #include "programstyle.h"
 #include "propfixture.h"
+#include "translators.h"
 #include "windowprint.h"
 
 #include <QLabel>
@@ -21,6 +23,9 @@
 
 using namespace velmora;
 using velmora::test::Session;
+using language::Language;
+
+Q_DECLARE_METATYPE(velmora::language::Language)
 
 namespace {
 
@@ -84,6 +89,7 @@ class TestChartZoom : public QObject
 private Q_SLOTS:
     // What users see: the program's own font, whose widths the design's columns were drawn for.
     void initTestCase() { QApplication::setFont(programFont()); }
+    void cleanup() { translators::use(Language::English); }
 
     void steps_data()
     {
@@ -464,24 +470,30 @@ private Q_SLOTS:
     }
 
     // No text overlaps a button, the title, an arrow or another text, and none is clipped by
-    // its label or button, at every step and at fit in maximised windows.
+    // its label or button, at every step and at fit in maximised windows, in every language.
     void textCollidesWithNothing_data()
     {
+        QTest::addColumn<Language>("language");
         QTest::addColumn<int>("percent"); // 0: fit
         QTest::addColumn<QSize>("window");
-        for (int percent : chartzoom::Steps)
-            QTest::addRow("%d%%", percent) << percent << DesignSize;
-        QTest::newRow("fit at 1280 x 1024") << 0 << QSize(1280, 1024);
-        QTest::newRow("fit at 1920 x 1080") << 0 << QSize(1920, 1080);
+        for (Language language : {Language::English, Language::Spanish, Language::Portuguese}) {
+            const QByteArray code = language::code(language).toLatin1();
+            for (int percent : chartzoom::Steps)
+                QTest::addRow("%s %d%%", code.constData(), percent) << language << percent << DesignSize;
+            QTest::addRow("%s fit at 1280 x 1024", code.constData()) << language << 0 << QSize(1280, 1024);
+            QTest::addRow("%s fit at 1920 x 1080", code.constData()) << language << 0 << QSize(1920, 1080);
+        }
     }
 
     void textCollidesWithNothing()
     {
+        QFETCH(Language, language);
         QFETCH(int, percent);
         QFETCH(QSize, window);
         test::TestFolder folder;
         frmmain w;
         QVERIFY(w.Form_Load());
+        QVERIFY(!changeLanguage(language));
         showAt(w, window);
         if (percent != 0)
             w.chart()->chooseZoom(percent);

@@ -3,12 +3,14 @@
 #include "elements.h"
 #include "frmmolwt.h"
 #include "propfixture.h"
+#include "translators.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -17,6 +19,9 @@
 #include <algorithm>
 
 using namespace velmora;
+using language::Language;
+
+Q_DECLARE_METATYPE(velmora::language::Language)
 using test::MessageLog;
 
 namespace {
@@ -167,9 +172,22 @@ private Q_SLOTS:
         QVERIFY(log.messages.isEmpty());
     }
 
-    // Whatever the total reads, the window's controls stay clear of each other and inside it.
+    // Whatever the total reads, in every language, the window's controls stay clear of each
+    // other and inside it.
+    void layoutHoldsEveryTotal_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("en") << Language::English;
+        QTest::newRow("es") << Language::Spanish;
+        QTest::newRow("pt") << Language::Portuguese;
+    }
+
     void layoutHoldsEveryTotal()
     {
+        QFETCH(Language, language);
+        QVERIFY(m_folder->useLanguage(language));
+        translators::use(language);
+        const auto english = qScopeGuard([] { translators::use(Language::English); });
         frmmolwt c;
         c.show();
         QVERIFY(QTest::qWaitForWindowExposed(&c));

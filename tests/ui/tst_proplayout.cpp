@@ -3,8 +3,10 @@
 // suite runs this program at the screen's pixel ratio 1 and again at 2.
 
 #include "elements.h"
+#include "languagemenu.h"
 #include "programstyle.h"
 #include "propfixture.h"
+#include "translators.h"
 
 #include <QAction>
 #include <QFontDatabase>
@@ -17,7 +19,10 @@
 #include <QStyleOptionButton>
 
 using namespace velmora;
+using language::Language;
 using test::Session;
+
+Q_DECLARE_METATYPE(velmora::language::Language)
 
 namespace {
 
@@ -148,23 +153,31 @@ class TestPropLayout : public QObject
 
 private Q_SLOTS:
     void initTestCase() { QApplication::setStyle(new ProgramStyle); }
+    void cleanup() { translators::use(Language::English); }
 
     // Steps through the elements with Next, so that every element's places are made from those
     // of the one before, as the slideshow makes them.
+    // In every language: Spanish and Portuguese run longer than English.
     void everyTextShowsWhole_data()
     {
+        QTest::addColumn<Language>("language");
         QTest::addColumn<QString>("family");
-        QTest::newRow("program font") << QStringLiteral("Liberation Sans");
-        QTest::newRow("fallback sans-serif") << QStringLiteral("DejaVu Sans");
+        for (Language language : {Language::English, Language::Spanish, Language::Portuguese}) {
+            const QString code = language::code(language);
+            QTest::newRow(qPrintable(code + QStringLiteral(" program font"))) << language << QStringLiteral("Liberation Sans");
+            QTest::newRow(qPrintable(code + QStringLiteral(" fallback sans-serif"))) << language << QStringLiteral("DejaVu Sans");
+        }
     }
 
     void everyTextShowsWhole()
     {
+        QFETCH(Language, language);
         QFETCH(QString, family);
         const ApplicationFont font(family);
         QCOMPARE(QFontInfo(QApplication::font()).family(), family);
         Session s;
         QVERIFY(s.started);
+        QVERIFY(!changeLanguage(language));
         frmprop *w = s.open(1);
         QVERIFY(w);
         const qreal ratio = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;

@@ -1,3 +1,5 @@
+#include "chartcolouring.h"
+#include "chartmodes.h"
 #include "colourbutton.h"
 #include "elementchart.h"
 #include "elements.h"
@@ -34,6 +36,7 @@ using namespace velmora;
 using language::Language;
 
 Q_DECLARE_METATYPE(velmora::language::Language)
+Q_DECLARE_METATYPE(velmora::prefs::Colouring)
 
 namespace {
 
@@ -106,6 +109,22 @@ QList<QRegularExpression> englishSayings(Language language)
     return sayings;
 }
 
+// The first English saying in a text, whole or in one of the parts a window composes it of
+// ("Peso atómico (g/mole)": a caption and a unit in brackets); empty when there is none.
+QString englishIn(const QString &text, const QList<QRegularExpression> &sayings)
+{
+    const QString shown = plain(text);
+    QStringList parts{shown};
+    parts << shown.split(QRegularExpression(QStringLiteral("\\s*[()]\\s*|:\\s+|,\\s+")), Qt::SkipEmptyParts);
+    for (const QString &part : std::as_const(parts)) {
+        for (const QRegularExpression &english : sayings) {
+            if (english.match(part).hasMatch())
+                return part;
+        }
+    }
+    return {};
+}
+
 // Every text a user reads or hears in a window and its children: captions, labels, buttons,
 // lists, table headings, menus, tooltips and the names a screen reader says.
 QStringList textsOf(QWidget *window)
@@ -176,6 +195,9 @@ Opened open(const QString &name, frmmain &main, test::InputAnswers &answers)
     } else if (name == QLatin1String("about")) {
         o.owned = std::make_unique<frmAbout>(&main);
     } else {
+        // The legend of a field with a unit word ("g/mole") to say.
+        if (name == QLatin1String("main by weight"))
+            main.modes()->choose(prefs::Colouring::Property, elements::AtomicWeight);
         o.window = &main;
     }
     if (o.owned)
@@ -218,7 +240,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<Language>("language");
         QTest::addColumn<QString>("window");
-        const QStringList windows = {"main", "properties physical", "properties uses", "properties other",
+        const QStringList windows = {"main", "main by weight", "properties physical", "properties uses", "properties other",
                                      "search", "calculator", "graphs", "colours", "about", "slideshow"};
         for (Language language : {Language::Spanish, Language::Portuguese}) {
             for (const QString &window : windows)
@@ -251,8 +273,8 @@ private Q_SLOTS:
         QVERIFY(!sayings.isEmpty());
         for (const QString &text : textsOf(opened.window)) {
             const QString shown = plain(text);
-            for (const QRegularExpression &english : sayings)
-                QVERIFY2(!english.match(shown).hasMatch(), qPrintable(QStringLiteral("English: \"%1\"").arg(shown)));
+            const QString english = englishIn(shown, sayings);
+            QVERIFY2(english.isEmpty(), qPrintable(QStringLiteral("English \"%1\" in \"%2\"").arg(english, shown)));
             for (const QString &name : englishNames) {
                 QVERIFY2(!shown.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(name))),
                          qPrintable(QStringLiteral("English name %1 in \"%2\"").arg(name, shown)));
@@ -263,13 +285,29 @@ private Q_SLOTS:
         main.close();
     }
 
-    // A language change applies to the main window at once, and says so in the new language.
+    // A language change applies to the main window at once, the legend of each mode included,
+    // and says so in the new language.
+    void languageChangeRetranslatesTheMainWindow_data()
+    {
+        QTest::addColumn<prefs::Colouring>("mode");
+        QTest::addColumn<QString>("englishLegend");
+        QTest::newRow("by category") << prefs::Colouring::Category << "Metals";
+        QTest::newRow("by property") << prefs::Colouring::Property << "unknown";
+        QTest::newRow("by state") << prefs::Colouring::State << "liquid";
+        QTest::newRow("by year") << prefs::Colouring::Year << "discovered later";
+    }
+
     void languageChangeRetranslatesTheMainWindow()
     {
+        QFETCH(prefs::Colouring, mode);
+        QFETCH(QString, englishLegend);
         test::TestFolder folder;
         test::MessageLog log;
         frmmain main;
         QVERIFY(main.Form_Load());
+        main.modes()->choose(mode, elements::AtomicWeight);
+        const auto legendTexts = [&main] { return textsOf(&main.chart()->colouring().legend()); };
+        QVERIFY2(legendTexts().contains(englishLegend), qPrintable(legendTexts().join(QLatin1Char('|'))));
         QCOMPARE(main.file->title(), QStringLiteral("&File"));
         QMenu *languages = main.mnuLanguage;
         QCOMPARE(languages->actions().size(), 4);
@@ -280,15 +318,19 @@ private Q_SLOTS:
         QCOMPARE(main.file->title(), QStringLiteral("&Archivo"));
         QCOMPARE(main.mnuabout->text(), QStringLiteral("Acerca &de..."));
         QCOMPARE(languages->actions().at(0)->text(), QStringLiteral("Idioma del &sistema"));
-        QCOMPARE(main.chart()->el[25]->toolTip(), QStringLiteral("Hierro"));
+        QVERIFY2(main.chart()->el[25]->toolTip().startsWith(QStringLiteral("Hierro")), qPrintable(main.chart()->el[25]->toolTip()));
         QCOMPARE(log.messages.size(), 1);
         QVERIFY2(log.messages.constLast().text.startsWith(QStringLiteral("Velmora ahora habla español")),
                  qPrintable(log.messages.constLast().text));
+        const QList<QRegularExpression> sayings = englishSayings(Language::Spanish);
+        for (const QString &text : legendTexts())
+            QVERIFY2(englishIn(text, sayings).isEmpty(), qPrintable(text));
 
         languages->actions().at(1)->trigger();
         QCOMPARE(main.file->title(), QStringLiteral("&File"));
-        QCOMPARE(main.chart()->el[25]->toolTip(), QStringLiteral("Iron"));
+        QVERIFY2(main.chart()->el[25]->toolTip().startsWith(QStringLiteral("Iron")), qPrintable(main.chart()->el[25]->toolTip()));
         QVERIFY(log.messages.constLast().text.startsWith(QStringLiteral("Velmora now speaks English")));
+        QVERIFY(legendTexts().contains(englishLegend));
         main.close();
     }
 

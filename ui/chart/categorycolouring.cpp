@@ -47,11 +47,8 @@ CategoryLegend::CategoryLegend(QWidget *frame)
     }
 }
 
-void CategoryLegend::changeEvent(QEvent *event)
+void CategoryLegend::retranslate()
 {
-    LegendContent::changeEvent(event);
-    if (event->type() != QEvent::LanguageChange)
-        return;
     for (size_t i = 0; i < m_labels.size(); ++i)
         m_labels[i]->setText(tr(chart::LegendLabels[i].caption));
 }

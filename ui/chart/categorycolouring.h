@@ -33,10 +33,7 @@ public:
     QLabel *label(int category) const;
 
     void place(int percent) override;
-
-protected:
-    // A change of language: the captions anew.
-    void changeEvent(QEvent *event) override;
+    void retranslate() override;
 
 private:
     std::array<QLabel *, chart::LegendLabels.size()> m_labels{};

@@ -3,6 +3,8 @@
 #include "charttable.h"
 #include "chartzoom.h"
 
+#include <QEvent>
+
 namespace velmora {
 
 QSize LegendContent::frameSize(int percent) const
@@ -11,5 +13,14 @@ QSize LegendContent::frameSize(int percent) const
 }
 
 QList<QWidget *> LegendContent::controls() const { return {}; }
+
+void LegendContent::retranslate() {}
+
+void LegendContent::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
 
 } // namespace velmora

@@ -45,6 +45,14 @@ public:
     // The controls that take the focus, in the order Tab reaches them after the chart's buttons;
     // none by default.
     virtual QList<QWidget *> controls() const;
+
+    // Sets the texts anew in the language in use; the chart places them after it. Called on
+    // every change of language, and by the chart before it places the legend, because the order
+    // in which the widgets hear of the change is not defined.
+    virtual void retranslate();
+
+protected:
+    void changeEvent(QEvent *event) override;
 };
 
 // What the chart's colours stand for. The chart asks it for every element's look, the placeholders'

@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <limits>
+
 namespace velmora::chartlayout {
 
 void placeControls(ElementChart &elementChart, int percent)
@@ -57,6 +60,29 @@ void placeLegend(ElementChart &elementChart, int percent)
     legend.setGeometry(elementChart.Frame2->rect());
 }
 
+namespace {
+
+// Where a caption sized to its text starts so that it ends short of the first element button on
+// its line: the rows of the lanthanides and actinides are named left of their buttons, and a
+// language's longer name grows to the left instead of under the button.
+QPoint clearOfButtons(QPoint at, QSize text, int percent)
+{
+    const QRect caption(at, text);
+    int firstButton = std::numeric_limits<int>::max();
+    for (int n = 1; n <= elements::Count; ++n) {
+        const QPoint design = elements::buttonPosition(n);
+        const QRect button = chartzoom::rect(design.x(), design.y(), elements::ButtonWidth, elements::ButtonHeight, percent);
+        if (button.left() > caption.left() && button.top() <= caption.bottom() && button.bottom() >= caption.top())
+            firstButton = std::min(firstButton, button.left());
+    }
+    const int gap = qMax(1, chartzoom::toPixels(60, percent));
+    if (caption.right() < firstButton - gap)
+        return at;
+    return QPoint(std::max(0, firstButton - gap - text.width()), at.y());
+}
+
+} // namespace
+
 void placeLabels(ElementChart &elementChart, int percent, const std::function<QSize(size_t)> &textBox)
 {
     for (size_t i = 0; i < chart::ColLabels.size(); ++i) {
@@ -69,7 +95,7 @@ void placeLabels(ElementChart &elementChart, int percent, const std::function<QS
         const QPoint at = chartzoom::point(row.left, row.top, percent);
         const int designed = chartzoom::toPixels(row.width, percent);
         if (row.width == 0)
-            label->setGeometry(QRect(at, text));
+            label->setGeometry(QRect(clearOfButtons(at, text, percent), text));
         else if (text.width() <= designed)
             label->setGeometry(QRect(at, QSize(designed, text.height())));
         else {

@@ -120,6 +120,8 @@ void ElementChart::changeEvent(QEvent *event)
         return textBox(QFontMetrics(col[i]->font(), col[i]), col[i]->text());
     });
     chartnames::describe(*this);
+    // The legend's words before repaintColours places it, whichever widget heard of the change first.
+    m_colouring->legend().retranslate();
     // The colouring's words: the category each button says.
     repaintColours();
 }

@@ -116,9 +116,7 @@ ValueSlider::ValueSlider(const QString &captionText, QWidget *parent)
     slider->setFocusPolicy(Qt::StrongFocus);
     slider->setSingleStep(1);
     spinBox->setAlignment(Qt::AlignRight);
-    const QString name = plainCaption(captionText);
-    slider->setAccessibleName(name);
-    spinBox->setAccessibleName(name);
+    setCaption(captionText);
     connect(slider, &QSlider::valueChanged, this, &ValueSlider::fromSlider);
     connect(spinBox, &QDoubleSpinBox::valueChanged, this, &ValueSlider::fromSpinBox);
 }
@@ -144,6 +142,14 @@ void ValueSlider::setValue(double value)
     const QSignalBlocker quietSpinBox(spinBox);
     spinBox->setValue(value);
     slider->setValue(qRound(spinBox->value()));
+}
+
+void ValueSlider::setCaption(const QString &captionText)
+{
+    caption->setText(captionText);
+    const QString name = plainCaption(captionText);
+    slider->setAccessibleName(name);
+    spinBox->setAccessibleName(name);
 }
 
 QSize ValueSlider::place(int percent)

@@ -92,6 +92,8 @@ public:
     double value() const;
     // Sends no valueChanged.
     void setValue(double value);
+    // The caption as for the constructor, with the controls' names.
+    void setCaption(const QString &captionText);
 
     // Lays out the three at the zoom from the top left corner, all on one line as high as the
     // tallest; returns the size they take.

@@ -1,6 +1,7 @@
 #include "propertycolouring.h"
 
 #include "colours.h"
+#include "elementtext.h"
 #include "fieldunits.h"
 #include "legendparts.h"
 #include "temperatureunit.h"
@@ -33,7 +34,8 @@ QString significant(double value)
 
 QString fieldName(int field)
 {
-    const QString name = elements::read(QStringLiteral("Info"), field, QString(), 255).trimmed();
+    // In the language in use, as the View menu names it.
+    const QString name = elementtext::fieldName(field).trimmed();
     return name.isEmpty() ? PropertyColouring::tr("Field %1").arg(QLocale().toString(field)) : name;
 }
 
@@ -47,12 +49,19 @@ PropertyLegend::PropertyLegend(QWidget *frame)
     , middle(legendparts::label(QString(), this))
     , highest(legendparts::label(QString(), this))
     , unknown(new legendparts::Swatch(this))
-    , unknownName(legendparts::label(tr("unknown"), this))
+    , unknownName(legendparts::label(QString(), this))
 {
     unknown->setColours(fromBgr(colourscale::UnknownColour));
     unknown->setLetter(QStringLiteral("?"));
     middle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     highest->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    retranslate();
+}
+
+// The title and the values are the colouring's: it sets them anew at every refresh.
+void PropertyLegend::retranslate()
+{
+    unknownName->setText(tr("unknown"));
     ramp->setAccessibleName(tr("Colour scale"));
 }
 
@@ -115,7 +124,7 @@ QString PropertyColouring::shown(const QString &stored, bool withUnit) const
         const QString value = temperature::display(stored, m_unit);
         return withUnit ? tr("%1 %2", "a value and its unit").arg(value, temperature::symbol(m_unit)) : value;
     }
-    const QString unit = elements::unitText(m_field);
+    const QString unit = elements::shownUnitText(m_field);
     const QString value = shownNumber(stored);
     return withUnit && !unit.isEmpty() ? tr("%1 %2", "a value and its unit").arg(value, unit) : value;
 }
@@ -153,7 +162,7 @@ void PropertyColouring::refresh()
         look = {fromBgr(face), QColor(), said, said, QString()};
     }
 
-    QString unit = elements::unitText(m_field);
+    QString unit = elements::shownUnitText(m_field);
     if (trends::isTemperatureField(m_field))
         unit = temperature::symbol(m_unit);
     QString caption = unit.isEmpty() ? name : tr("%1 (%2)", "a field's name and its unit").arg(name, unit);

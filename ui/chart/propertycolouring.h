@@ -36,6 +36,7 @@ public:
 
     void place(int percent) override;
     QSize frameSize(int percent) const override;
+    void retranslate() override;
 
 private:
     QSize m_size;

@@ -21,14 +21,23 @@ constexpr std::array<State, 4> Shown = {State::Solid, State::Liquid, State::Gas,
 
 StateLegend::StateLegend(QWidget *frame)
     : LegendContent(frame)
-    , temperature(new legendparts::ValueSlider(tr("Te&mperature:"), this))
+    , temperature(new legendparts::ValueSlider(QString(), this))
 {
     for (State state : Shown) {
         auto *swatch = new legendparts::Swatch(this);
         swatch->setColours(fromBgr(trends::stateColour(state)));
-        swatch->setLetter(StateColouring::letter(state));
         swatches[size_t(state)] = swatch;
-        names[size_t(state)] = legendparts::label(StateColouring::name(state), this);
+        names[size_t(state)] = legendparts::label(QString(), this);
+    }
+    retranslate();
+}
+
+void StateLegend::retranslate()
+{
+    temperature->setCaption(tr("Te&mperature:"));
+    for (State state : Shown) {
+        swatches[size_t(state)]->setLetter(StateColouring::letter(state));
+        names[size_t(state)]->setText(StateColouring::name(state));
     }
 }
 

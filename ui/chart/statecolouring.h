@@ -32,6 +32,7 @@ public:
 
     void place(int percent) override;
     QSize frameSize(int percent) const override;
+    void retranslate() override;
     QList<QWidget *> controls() const override;
 
 private:

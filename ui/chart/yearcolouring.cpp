@@ -43,13 +43,22 @@ QString yearText(int year)
 
 YearLegend::YearLegend(QWidget *frame)
     : LegendContent(frame)
-    , year(new legendparts::ValueSlider(tr("&Year:"), this))
+    , year(new legendparts::ValueSlider(QString(), this))
     , count(legendparts::label(QString(), this))
     , known(new legendparts::Swatch(this))
-    , knownName(legendparts::label(tr("known"), this))
+    , knownName(legendparts::label(QString(), this))
     , later(new legendparts::Swatch(this))
-    , laterName(legendparts::label(tr("discovered later"), this))
+    , laterName(legendparts::label(QString(), this))
 {
+    retranslate();
+}
+
+// The count is the colouring's: it sets it anew at every refresh.
+void YearLegend::retranslate()
+{
+    year->setCaption(tr("&Year:"));
+    knownName->setText(tr("known"));
+    laterName->setText(tr("discovered later"));
 }
 
 void YearLegend::place(int percent)

@@ -249,7 +249,7 @@ QString GraphPlot::readoutOf(int n, const QString &field) const
     const QString stored = storedValue(n, m_fieldKey);
     QString shown = tr("unknown");
     if (asValue(m_fieldKey, stored, m_unit)) {
-        const QString unit = elements::unitText(m_fieldKey, m_unit);
+        const QString unit = elements::shownUnitText(m_fieldKey, m_unit);
         const QString value = translators::shownNumber(elements::shownIn(m_fieldKey, stored, m_unit));
         shown = unit.isEmpty() ? value : value + QLatin1Char(' ') + unit;
     }
@@ -260,7 +260,7 @@ QString GraphPlot::axisCaption(const QString &field, temperature::Unit temperatu
 {
     if (field.isEmpty())
         return field;
-    const QString unit = elements::unitText(keyOf(field), temperatureUnit);
+    const QString unit = elements::shownUnitText(keyOf(field), temperatureUnit);
     return unit.isEmpty() ? field : field + QStringLiteral(" (") + unit + QLatin1Char(')');
 }
 

@@ -278,7 +278,7 @@ void frmprop::buildPhysicalPage()
         lprop[size_t(row.key)] = shown;
 
         if (text.unit) {
-            QLabel *unit = makeLabel(page, QString::fromLatin1(text.unit), plain, Qt::black);
+            QLabel *unit = makeLabel(page, shownUnitWords(row.key), plain, Qt::black);
             placeAutoSized(unit, UnitLeft, row.valueTop);
             if (text.unitHint)
                 unit->setToolTip(tr(text.unitHint));
