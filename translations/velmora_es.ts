@@ -966,7 +966,7 @@ Su texto sigue en el cuadro de notas: siga editando para copiarlo a un lugar seg
     </message>
     <message>
         <source>Velmora &amp;Wallpaper</source>
-        <translation>&amp;Fondo de escritorio Velmora</translation>
+        <translation>&amp;Fondo de escritorio de Velmora</translation>
     </message>
     <message>
         <source>&amp;Tabular View</source>

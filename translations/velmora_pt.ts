@@ -966,7 +966,7 @@ Seu texto continua na caixa de notas: continue editando para copiá-lo para um l
     </message>
     <message>
         <source>Velmora &amp;Wallpaper</source>
-        <translation>Papel de parede &amp;Velmora</translation>
+        <translation>Papel de parede do &amp;Velmora</translation>
     </message>
     <message>
         <source>&amp;Tabular View</source>
@@ -1227,7 +1227,7 @@ Seu texto continua na caixa de notas: continue editando para copiá-lo para um l
     </message>
     <message>
         <source>&amp;Physical Properties</source>
-        <translation>Propriedades &amp;físicas</translation>
+        <translation>&amp;Propriedades físicas</translation>
     </message>
     <message>
         <source>Physical Properties</source>
